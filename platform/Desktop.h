@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <chrono>
+
+// What the program needs from the desktop session around its window. The real one moves the
+// system pointer, sleeps and runs the system's printer settings; tests substitute one that records
+// every call against a virtual clock and returns at once.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    // Places the pointer at a position in screen pixels (logical, as Qt counts them).
+    virtual void placePointer(QPoint screenPos) = 0;
+    // Blocks the calling thread; no event is handled meanwhile.
+    virtual void sleep(std::chrono::milliseconds duration) = 0;
+    // Handles every event that is waiting (paints and input), then returns without waiting.
+    virtual void processEvents() = 0;
+    // Makes the named printer the user's default printer: hidden, not waited for, result ignored.
+    virtual void setDefaultPrinter(const QString &printer) = 0;
+};
+
+class SystemDesktop : public Desktop
+{
+public:
+    void placePointer(QPoint screenPos) override;
+    void sleep(std::chrono::milliseconds duration) override;
+    void processEvents() override;
+    void setDefaultPrinter(const QString &printer) override;
+};
+
+// Starts the system's command that makes `printer` the default; defined per platform.
+void startDefaultPrinterCommand(const QString &printer);

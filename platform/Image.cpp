@@ -1,0 +1,136 @@
+#include "platform/Image.h"
+#include "platform/Application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cmath>
+
+QColor toQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TCanvas::TCanvas(QImage &picture, QWidget &owner)
+    : m_picture(picture)
+    , m_owner(owner)
+{
+}
+
+void TCanvas::setBrushStyle(BrushStyle style)
+{
+    m_brushStyle = style;
+    m_nullBrush = false;
+}
+
+QPen TCanvas::pen() const
+{
+    return QPen(toQColor(m_penColor), m_penWidth);
+}
+
+QBrush TCanvas::brush() const
+{
+    if (m_nullBrush || m_brushStyle == BrushStyle::Clear)
+        return Qt::NoBrush;
+    return toQColor(m_brushColor);
+}
+
+QFont TCanvas::font() const
+{
+    QFont font(m_fontName);
+    font.setPixelSize(static_cast<int>(std::lround(m_fontSize * 96.0 / 72.0)));
+    // Two colours, as on a bitmap: flashed texts drawn over each other leave no blended rims.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Qt's rectangle and ellipse with a width and height one less than the box cover exactly the
+// box's columns x1..x2-1 and rows y1..y2-1.
+void TCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    QPainter painter(&m_picture);
+    painter.setPen(pen());
+    painter.setBrush(brush());
+    painter.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    m_owner.update();
+}
+
+void TCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    QPainter painter(&m_picture);
+    painter.setPen(pen());
+    painter.setBrush(brush());
+    painter.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    m_owner.update();
+}
+
+void TCanvas::textOut(int x, int y, const QString &text)
+{
+    QPainter painter(&m_picture);
+    painter.setFont(font());
+    const QRect cell = painter.boundingRect(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    if (m_brushStyle == BrushStyle::Solid)
+        painter.fillRect(cell, toQColor(m_brushColor));
+    painter.setPen(toQColor(m_fontColor));
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
+    m_owner.update();
+}
+
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+TImage::~TImage() = default;
+
+void TImage::loadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw Exception(QStringLiteral("Bitmap image is not valid"));
+    // Palette bitmaps are widened so that the canvas can draw on them.
+    if (picture.format() != QImage::Format_RGB32)
+        picture.convertTo(QImage::Format_RGB32);
+    setPicture(std::move(picture));
+}
+
+void TImage::clear()
+{
+    setPicture(QImage());
+}
+
+TCanvas &TImage::canvas()
+{
+    if (m_picture.isNull()) {
+        QImage blank(size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        setPicture(std::move(blank));
+    }
+    return *m_canvas;
+}
+
+void TImage::setPicture(QImage picture)
+{
+    m_picture = std::move(picture);
+    m_canvas = std::make_unique<TCanvas>(m_picture, *this);
+    if (m_autoSize && m_picture.width() > 0 && m_picture.height() > 0)
+        resize(m_picture.size()); // marks the old and the new bounds for repaint
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}

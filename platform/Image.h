@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+// Colours as the program writes them: 0x00BBGGRR, red in the low byte.
+using TColor = quint32;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+QColor toQColor(TColor color);
+
+// Drawing surface of a picture, with the conventions the program was written for: a figure in
+// the box (x1, y1)-(x2, y2) covers columns x1..x2-1 and rows y1..y2-1, lines are 1-pixel and
+// not antialiased, and text is placed by the top-left corner of its first character cell.
+// A fresh picture comes with a fresh canvas in its default settings.
+class TCanvas
+{
+public:
+    enum class BrushStyle { Solid, Clear };
+
+    TCanvas(QImage &picture, QWidget &owner);
+
+    void setPenColor(TColor color) { m_penColor = color; }
+    void setPenWidth(int width) { m_penWidth = width; }
+    void setBrushStyle(BrushStyle style);
+    // Shapes are drawn hollow until the brush is next changed.
+    void selectNullBrush() { m_nullBrush = true; }
+    void setFontName(const QString &name) { m_fontName = name; }
+    // In points; at 96 pixels per inch, 16 points are 21 pixels.
+    void setFontSize(int points) { m_fontSize = points; }
+    void setFontColor(TColor color) { m_fontColor = color; }
+
+    void ellipse(int x1, int y1, int x2, int y2);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void textOut(int x, int y, const QString &text);
+
+private:
+    QPen pen() const;
+    QBrush brush() const;
+    QFont font() const;
+
+    QImage &m_picture;
+    QWidget &m_owner; // shows the change at its next paint
+    TColor m_penColor = clBlack;
+    int m_penWidth = 1;
+    BrushStyle m_brushStyle = BrushStyle::Solid;
+    TColor m_brushColor = clWhite;
+    bool m_nullBrush = false;
+    QString m_fontName = QStringLiteral("Tahoma");
+    int m_fontSize = 8;
+    TColor m_fontColor = clBlack;
+};
+
+// Image control: shows one picture at its top-left corner, unscaled. With auto-size on it takes
+// the size of every picture it is given.
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on) { m_autoSize = on; }
+
+    const QImage &picture() const { return m_picture; }
+    // Replaces the picture with the bitmap in `path`; throws Exception and keeps the picture
+    // when the file cannot be opened or holds no valid bitmap.
+    void loadFromFile(const QString &path);
+    void clear();
+    // The canvas of the picture; without a picture, first makes a white one of the control's size.
+    TCanvas &canvas();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setPicture(QImage picture);
+
+    QImage m_picture;
+    std::unique_ptr<TCanvas> m_canvas;
+    bool m_autoSize = false;
+};

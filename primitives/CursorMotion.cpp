@@ -1,0 +1,58 @@
+#include "primitives/CursorMotion.h"
+#include "shell/Unit1.h"
+
+#include <cmath>
+
+namespace {
+
+// Default rounding mode: to nearest, halves to even.
+int scaled(int coordinate, int steps, int factor)
+{
+    const long double value = static_cast<long double>(coordinate) / steps * factor;
+    return static_cast<int>(std::nearbyintl(value));
+}
+
+} // namespace
+
+QPoint glidePosition(QPoint start, QPoint target, int steps, int k)
+{
+    if (start.x() > target.x() || start.y() > target.y()) {
+        const int factor = steps - k + 1;
+        return { scaled(start.x(), steps, factor), scaled(start.y(), steps, factor) };
+    }
+    return { scaled(target.x(), steps, k), scaled(target.y(), steps, k) };
+}
+
+// Places the pointer on steps - 1 positions of the path, 50 ms apart, then on the target with no
+// wait after it. The last position of the path is never visited.
+void TForm1::GlideCursor(int x0, int y0, int x1, int y1, int steps)
+{
+    unsetCursor();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (int k = 1; k < steps; ++k) {
+        m_desktop.placePointer(origin + glidePosition({ x0, y0 }, { x1, y1 }, steps, k));
+        Pause(50);
+    }
+    m_desktop.placePointer(origin + QPoint(x1, y1));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::StepCursorRight(int x, int y, int steps)
+{
+    stepCursor(x, y, steps, 10);
+}
+
+void TForm1::StepCursorLeft(int x, int y, int steps)
+{
+    stepCursor(x, y, steps, -10);
+}
+
+// Visits (x + dx, y) ... (x + steps * dx, y), waiting 150 ms after each; never the base point.
+void TForm1::stepCursor(int x, int y, int steps, int dx)
+{
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (int k = 1; k <= steps; ++k) {
+        m_desktop.placePointer(origin + QPoint(x + dx * k, y));
+        Pause(150);
+    }
+}

@@ -1,0 +1,65 @@
+#include "shell/Unit1.h"
+
+#include <chrono>
+
+void TForm1::HighlightEllipse(int x1, int y1, int x2, int y2)
+{
+    TCanvas &canvas = Image1->canvas();
+    canvas.setPenColor(clRed);
+    canvas.setPenWidth(1);
+    canvas.selectNullBrush();
+    canvas.ellipse(x1, y1, x2, y2);
+}
+
+void TForm1::HighlightRectangle(int x1, int y1, int x2, int y2)
+{
+    TCanvas &canvas = Image1->canvas();
+    canvas.setPenColor(clRed);
+    canvas.setPenWidth(1);
+    canvas.selectNullBrush();
+    canvas.rectangle(x1, y1, x2, y2);
+}
+
+// Three times: the outline on screen for 500 ms, then the clean slide for 500 ms. `slide` is the
+// slide on screen; reloading it is what erases the outline.
+void TForm1::BlinkHighlight(Shape shape, int x1, int y1, int x2, int y2, const QString &slide)
+{
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        if (shape == Shape::Ellipse)
+            HighlightEllipse(x1, y1, x2, y2);
+        else
+            HighlightRectangle(x1, y1, x2, y2);
+        PumpMessages();
+        Pause(500);
+        ShowSlide(slide);
+        Pause(500);
+    }
+}
+
+// count + 1 cycles of red, yellow and green, each colour drawn over the last and shown for
+// 500 ms; the text stays green on the picture. A negative count draws nothing.
+void TForm1::FlashText(const QString &text, int count, int x, int y)
+{
+    TCanvas &canvas = Image1->canvas();
+    canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(16);
+    for (int cycle = 0; cycle <= count; ++cycle) {
+        for (TColor color : { clRed, clYellow, clGreen }) {
+            canvas.setFontColor(color);
+            canvas.textOut(x, y, text);
+            PumpMessages();
+            Pause(500);
+        }
+    }
+}
+
+void TForm1::Pause(int ms)
+{
+    m_desktop.sleep(std::chrono::milliseconds(ms));
+}
+
+void TForm1::PumpMessages()
+{
+    m_desktop.processEvents();
+}

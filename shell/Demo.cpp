@@ -1,0 +1,21 @@
+#include "platform/Application.h"
+#include "platform/Desktop.h"
+#include "shell/Unit1.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+
+    SystemDesktop desktop;
+    TForm1 form(desktop);
+    // Centred on the screen; QRect::center() would be one pixel off.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    form.move(screen.x() + (screen.width() - form.width()) / 2,
+              screen.y() + (screen.height() - form.height()) / 2);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,86 @@
+#include "shell/Unit1.h"
+
+namespace {
+
+const QString essentialsDescription = QStringLiteral(
+        "You will learn how to create PDF files by printing your document from Microsoft Word to "
+        "your\r\n"
+        "Folvane printer. After taking this lession, you will know how to create PDFs from "
+        "virtually all\r\n"
+        "Microsoft Windows applications.");
+
+const QString printerPropertiesDescription = QStringLiteral(
+        "You will learn all the properties of the Folvane printer. We will show you how to share "
+        "your\r\n"
+        "Folvane printer for other computers across the network.");
+
+const QString printingPreferencesDescription = QStringLiteral(
+        "Printing Preferences are the configuration windows for Folvane printer driver. You will "
+        "see the\r\n"
+        "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, "
+        "Output.\r\n"
+        "Each tab provides several options for generating the PDF files of your preferences.");
+
+// The label keeps the text as given; it starts a new line at each CR LF and sizes itself to it.
+void setDescription(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+void TForm1::Button4MouseMove()
+{
+    setDescription(Label1, essentialsDescription);
+}
+
+void TForm1::Button6MouseMove()
+{
+    setDescription(Label1, printerPropertiesDescription);
+}
+
+void TForm1::Button5MouseMove()
+{
+    setDescription(Label1, printingPreferencesDescription);
+}
+
+void TForm1::FormMouseMove()
+{
+    setDescription(Label1, QString());
+}
+
+void TForm1::Image1MouseMove()
+{
+    setDescription(Label1, QString());
+}
+
+void TForm1::BeginLesson()
+{
+    Button1->hide();
+    Button4->hide();
+    Button5->hide();
+    Button6->hide();
+    Label1->hide();
+}
+
+void TForm1::EndLesson()
+{
+    Button1->setText(QStringLiteral("&Back"));
+    Button1->show();
+    Label1->hide();
+}
+
+void TForm1::Button1Click()
+{
+    Button1->hide();
+    Button4->show();
+    Button5->show();
+    Button6->show();
+    setDescription(Label1, QString());
+    Image1->clear();
+    Label1->show();
+    ShowWelcome();
+}

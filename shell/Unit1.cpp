@@ -1,0 +1,149 @@
+#include "shell/Unit1.h"
+
+#include "platform/Application.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(Desktop &desktop, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_desktop(desktop)
+{
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Folvane Tutorial"));
+    // Sizes are pixels at 96 ppi: fonts are set in pixels so that a desktop's font DPI keeps
+    // the layout.
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setFixedSize(674, 566);
+    setMouseTracking(true);
+
+    // Created in stacking order: the label lies over the image, the buttons over both.
+    Image1 = new TImage(this);
+    Image1->setGeometry(3, 2, 668, 533);
+    Image1->setAutoSize(true);
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(40, 480, 4, 16);
+    QFont labelFont(QStringLiteral("Tahoma"));
+    labelFont.setPixelSize(13);
+    Label1->setFont(labelFont);
+    Label1->setTextFormat(Qt::PlainText);
+
+    Button1 = createButton(QStringLiteral("&Start"), 406, 539, 75);
+    Button3 = createButton(QStringLiteral("E&xit"), 582, 539, 75);
+    Button4 = createButton(QStringLiteral("Folvane Essentials"), 173, 248, 273);
+    Button5 = createButton(QStringLiteral("Folvane Printing Preferences"), 173, 408, 273);
+    Button6 = createButton(QStringLiteral("Folvane Printer Properties"), 173, 328, 273);
+    Button1->hide();
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Button5);
+    setTabOrder(Button5, Button6);
+    Button3->setFocus();
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button6->setObjectName(QStringLiteral("Button6"));
+
+    // Pointer movement must reach the image and the lesson buttons as well as the window.
+    for (QWidget *control : { static_cast<QWidget *>(Image1), static_cast<QWidget *>(Button4),
+                              static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6) }) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    }
+
+    connectClick(Button1, &TForm1::Button1Click);
+    connectClick(Button3, &TForm1::Button3Click);
+    connectClick(Button4, &TForm1::Button4Click);
+    connectClick(Button5, &TForm1::Button5Click);
+    connectClick(Button6, &TForm1::Button6Click);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+QPushButton *TForm1::createButton(const QString &caption, int x, int y, int width)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setGeometry(x, y, width, 25);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Buttons keep the arrow whatever shape the window's pointer takes, and a movement over one
+    // of them never reaches the window behind it.
+    button->setCursor(Qt::ArrowCursor);
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    return button;
+}
+
+void TForm1::connectClick(QPushButton *button, void (TForm1::*handler)())
+{
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { Application::dispatch([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::FormCreate()
+{
+    ShowWelcome();
+    m_desktop.setDefaultPrinter(QStringLiteral("Folvane"));
+}
+
+void TForm1::ShowWelcome()
+{
+    TCanvas &canvas = Image1->canvas();
+    canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(16);
+    canvas.setFontColor(clGreen);
+    canvas.textOut(100, 120, QStringLiteral("Welcome to Folvane Live Demo"));
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+// Closing the window ends the program the way Exit does: at once from the menu, and only after
+// the running lesson's last step from inside one. The window stays on screen until then.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Application::terminate();
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    FormPaint();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *)
+{
+    FormMouseMove();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Button4)
+            Button4MouseMove();
+        else if (watched == Button5)
+            Button5MouseMove();
+        else if (watched == Button6)
+            Button6MouseMove();
+        else if (watched == Image1) {
+            Image1MouseMove();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

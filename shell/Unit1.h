@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Image.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+// The tutorial's one window: the slide image, the lesson menu with its hover descriptions, Back
+// and Exit, and the lessons themselves. Window points are pixels from the window's top-left
+// corner; slide points are pixels of the picture in Image1, whose (0, 0) lies at window (3, 2).
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(Desktop &desktop, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, with their designer names.
+    TImage *Image1 = nullptr;
+    QPushButton *Button1 = nullptr; // Back, hidden until a lesson has ended
+    QPushButton *Button3 = nullptr; // Exit
+    QPushButton *Button4 = nullptr; // Essentials lesson
+    QPushButton *Button5 = nullptr; // Printing Preferences lesson
+    QPushButton *Button6 = nullptr; // Printer Properties lesson
+    QLabel *Label1 = nullptr;       // hover description
+
+    enum class Shape { Ellipse, Rectangle };
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class FormProbe; // tests drive the private operations one by one
+
+    // Event handlers.
+    void Button3Click();
+    void Button4Click();
+    void FormCreate();
+    void Button4MouseMove();
+    void FormMouseMove();
+    void Image1MouseMove();
+    void Button6MouseMove();
+    void Button5MouseMove();
+    void Button1Click();
+    void Button6Click();
+    void FormPaint();
+    void Button5Click();
+
+    // Private operations.
+    void PaintGradient(TForm1 *form, TColor top, TColor bottom);
+    void FlashText(const QString &text, int count, int x, int y);
+    void GlideCursor(int x0, int y0, int x1, int y1, int steps);
+    void StepCursorRight(int x, int y, int steps);
+    void StepCursorLeft(int x, int y, int steps);
+    void ShowWelcome();
+    void ShowSlide(const QString &name);
+    void HighlightEllipse(int x1, int y1, int x2, int y2);
+    void HighlightRectangle(int x1, int y1, int x2, int y2);
+    void BlinkHighlight(Shape shape, int x1, int y1, int x2, int y2, const QString &slide);
+    void Pause(int ms);
+    void PumpMessages();
+    void BeginLesson();
+    void EndLesson();
+
+    QPushButton *createButton(const QString &caption, int x, int y, int width);
+    void connectClick(QPushButton *button, void (TForm1::*handler)());
+    void stepCursor(int x, int y, int steps, int dx);
+
+    Desktop &m_desktop;
+};
+
+// The one window of the program; set as soon as its construction begins.
+extern TForm1 *Form1;

@@ -1,0 +1,77 @@
+#include "support/Fixtures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+QStringList slideNames()
+{
+    return { "0.bmp",  "1.bmp",  "2.bmp",  "3.bmp",  "4.bmp",  "5.bmp", "10.bmp",
+             "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp",
+             "A.bmp",  "B.bmp",  "C.bmp",  "D.bmp",  "E.bmp",  "F.bmp", "G.bmp" };
+}
+
+QRgb fixtureColor(const QString &name)
+{
+    const int index = static_cast<int>(slideNames().indexOf(name));
+    return QColor::fromHsv((index * 17) % 360, 60, 200 + index % 3 * 20).rgb();
+}
+
+QImage fixtureSlide(const QString &name)
+{
+    QImage picture(668, 533, QImage::Format_RGB32);
+    picture.fill(fixtureColor(name));
+    return picture;
+}
+
+QString slidePath(const QString &name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+void writeSlide(const QString &name, const QImage &picture)
+{
+    QFile::remove(slidePath(name));
+    picture.save(slidePath(name), "BMP");
+}
+
+void writeFixtureSlides()
+{
+    for (const QString &name : slideNames())
+        writeSlide(name, fixtureSlide(name));
+}
+
+void removeSlide(const QString &name)
+{
+    QFile::remove(slidePath(name));
+}
+
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+ErrorBox catchErrorBox(const std::function<void()> &action)
+{
+    ErrorBox box;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!message)
+            return;
+        box.shown = true;
+        box.caption = message->windowTitle();
+        box.text = message->text();
+        box.critical = message->icon() == QMessageBox::Critical;
+        message->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    return box;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/Unit1.h"
+
+#include <QImage>
+#include <QStringList>
+
+// The 21 slide names the lessons show.
+QStringList slideNames();
+// A plain fixture picture for `name`: 668 x 533 in a colour of its own, never pure red, yellow or
+// green, so that outlines and texts stand out.
+QImage fixtureSlide(const QString &name);
+QRgb fixtureColor(const QString &name);
+// Slides live beside the running program: the test executable's folder.
+QString slidePath(const QString &name);
+void writeSlide(const QString &name, const QImage &picture);
+void writeFixtureSlides();
+void removeSlide(const QString &name);
+
+// What the screen shows of the window: the window's last flushed content, not a fresh rendering.
+QImage onScreen(QWidget *window);
+
+// Catches the next modal error box while `action` runs, presses its OK button, and returns its
+// caption and text. Empty when no box came.
+struct ErrorBox
+{
+    bool shown = false;
+    QString caption;
+    QString text;
+    bool critical = false;
+};
+ErrorBox catchErrorBox(const std::function<void()> &action);
+
+// The window's private operations, for tests that drive them one by one.
+class FormProbe
+{
+public:
+    explicit FormProbe(TForm1 &form) : m_form(form) { }
+    void ShowSlide(const QString &name) { m_form.ShowSlide(name); }
+    void GlideCursor(int x0, int y0, int x1, int y1, int steps) { m_form.GlideCursor(x0, y0, x1, y1, steps); }
+    void StepCursorRight(int x, int y, int steps) { m_form.StepCursorRight(x, y, steps); }
+    void StepCursorLeft(int x, int y, int steps) { m_form.StepCursorLeft(x, y, steps); }
+    void HighlightEllipse(int x1, int y1, int x2, int y2) { m_form.HighlightEllipse(x1, y1, x2, y2); }
+    void HighlightRectangle(int x1, int y1, int x2, int y2) { m_form.HighlightRectangle(x1, y1, x2, y2); }
+    void BlinkEllipse(int x1, int y1, int x2, int y2, const QString &slide)
+    {
+        m_form.BlinkHighlight(TForm1::Shape::Ellipse, x1, y1, x2, y2, slide);
+    }
+    void FlashText(const QString &text, int count, int x, int y) { m_form.FlashText(text, count, x, y); }
+    void Pause(int ms) { m_form.Pause(ms); }
+    void PumpMessages() { m_form.PumpMessages(); }
+    void BeginLesson() { m_form.BeginLesson(); }
+
+private:
+    TForm1 &m_form;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <QList>
+
+#include <functional>
+
+// Stands in for the desktop in tests: records every call against a virtual clock that only
+// sleeping advances, so that a lesson of 40 seconds plays in milliseconds. Pointer placements
+// still reach Qt (offscreen they are stored and produce move events), and event pumps are real.
+class RecordingDesktop : public Desktop
+{
+public:
+    struct Event
+    {
+        enum Kind { Place, Sleep, Pump, Printer } kind;
+        std::chrono::milliseconds at; // virtual time when the call began
+        QPoint position;              // Place: screen position
+        std::chrono::milliseconds duration { 0 }; // Sleep
+    };
+
+    void placePointer(QPoint screenPos) override;
+    void sleep(std::chrono::milliseconds duration) override;
+    void processEvents() override;
+    void setDefaultPrinter(const QString &printer) override;
+
+    // Called at the start of every sleep, while the screen shows what the viewer sees for it.
+    std::function<void()> onSleep;
+    // Called at the start of every pump, before the waiting events are handled.
+    std::function<void()> onPump;
+
+    QList<Event> events;
+    QStringList printers;
+    std::chrono::milliseconds now { 0 };
+
+    QList<QPoint> placements() const;
+    std::chrono::milliseconds totalSleep() const;
+    int count(Event::Kind kind) const;
+};

@@ -1,0 +1,258 @@
+#include "platform/Application.h"
+#include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QtTest>
+
+// The first screen, the menu with its hover descriptions, Back and Exit.
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowIsBorderlessFixedAndTitled();
+    void controlsStandWhereTheyBelong_data();
+    void controlsStandWhereTheyBelong();
+    void firstScreenShowsTheWelcomeLine();
+    void startupRunsThePrinterCommandOnceBeforeShowing();
+    void tabOrderStartsAtExit();
+    void hoverDescriptions_data();
+    void hoverDescriptions();
+    void descriptionStaysWhenLeavingForExit();
+    void backReturnsToAFreshMenu();
+    void exitAtTheMenuEndsAtOnce();
+
+private:
+    QWidget *control(const QString &name) const { return m_form->findChild<QWidget *>(name); }
+    void moveOver(QWidget *widget, QPoint at = { 5, 5 });
+
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestShell::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+    writeFixtureSlides();
+}
+
+void TestShell::init()
+{
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_form = std::make_unique<TForm1>(*m_desktop);
+    m_form->move(0, 0);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestShell::cleanup()
+{
+    m_form.reset();
+}
+
+void TestShell::moveOver(QWidget *widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void TestShell::windowIsBorderlessFixedAndTitled()
+{
+    QVERIFY(m_form->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m_form->size(), QSize(674, 566));
+    QCOMPARE(m_form->frameGeometry().size(), QSize(674, 566));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Folvane Tutorial"));
+    QCOMPARE(Application::title(), QStringLiteral("Folvane Tutorial"));
+}
+
+void TestShell::controlsStandWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("image") << "Image1" << QRect(3, 2, 668, 533) << QString() << true;
+    QTest::newRow("back, hidden") << "Button1" << QRect(406, 539, 75, 25) << "&Start" << false;
+    QTest::newRow("exit") << "Button3" << QRect(582, 539, 75, 25) << "E&xit" << true;
+    QTest::newRow("essentials, top") << "Button4" << QRect(173, 248, 273, 25) << "Folvane Essentials" << true;
+    QTest::newRow("printer properties, middle")
+            << "Button6" << QRect(173, 328, 273, 25) << "Folvane Printer Properties" << true;
+    QTest::newRow("printing preferences, bottom")
+            << "Button5" << QRect(173, 408, 273, 25) << "Folvane Printing Preferences" << true;
+}
+
+void TestShell::controlsStandWhereTheyBelong()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+    QWidget *widget = this->control(control);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->isVisible(), visible);
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->font().pixelSize(), 11);
+    }
+}
+
+void TestShell::firstScreenShowsTheWelcomeLine()
+{
+    const QImage screen = onScreen(m_form.get());
+    // The image is white from window point (3, 2) to (670, 534), but where the text lies.
+    for (QPoint corner : { QPoint(3, 2), QPoint(670, 2), QPoint(3, 534), QPoint(670, 534) })
+        QCOMPARE(QColor(screen.pixel(corner)), QColor(Qt::white));
+    // Green text whose cell starts at window point (103, 122), in Arial 21 px.
+    QRect green;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) == qRgb(0, 128, 0))
+                green |= QRect(x, y, 1, 1);
+        }
+    }
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(21);
+    const QFontMetrics metrics(arial);
+    const QRect ink = metrics.tightBoundingRect(QStringLiteral("Welcome to Folvane Live Demo"));
+    QVERIFY2(qAbs(green.left() - (103 + ink.left())) <= 1, qPrintable(QString::number(green.left())));
+    QVERIFY2(qAbs(green.top() - (122 + metrics.ascent() + ink.top())) <= 1,
+             qPrintable(QString("%1 %2 %3").arg(green.top()).arg(metrics.ascent()).arg(ink.top())));
+    QVERIFY(green.width() > 250 && green.width() < 320);
+    QVERIFY(green.height() >= 15 && green.height() <= 21);
+}
+
+void TestShell::startupRunsThePrinterCommandOnceBeforeShowing()
+{
+    RecordingDesktop desktop;
+    TForm1 form(desktop);
+    QCOMPARE(desktop.printers, QStringList { QStringLiteral("Folvane") });
+    QVERIFY(!form.isVisible());
+    form.show();
+    QApplication::processEvents();
+    QCOMPARE(desktop.printers.size(), 1);
+}
+
+void TestShell::tabOrderStartsAtExit()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+    const QList<QWidget *> expected { m_form->Button4, m_form->Button5, m_form->Button6, m_form->Button3 };
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestShell::hoverDescriptions_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("essentials, three lines")
+            << "Button4"
+            << QStringList { "You will learn how to create PDF files by printing your document from Microsoft Word to your",
+                             "Folvane printer. After taking this lession, you will know how to create PDFs from virtually all",
+                             "Microsoft Windows applications." };
+    QTest::newRow("printer properties, two lines")
+            << "Button6"
+            << QStringList { "You will learn all the properties of the Folvane printer. We will show you how to share your",
+                             "Folvane printer for other computers across the network." };
+    QTest::newRow("printing preferences, three lines")
+            << "Button5"
+            << QStringList { "Printing Preferences are the configuration windows for Folvane printer driver. You will see the",
+                             "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, Output.",
+                             "Each tab provides several options for generating the PDF files of your preferences." };
+}
+
+void TestShell::hoverDescriptions()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, lines);
+    QWidget *widget = control(button);
+    moveOver(widget);
+    QApplication::processEvents();
+    QCOMPARE(m_form->Label1->text(), lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(m_form->Label1->pos(), QPoint(40, 480));
+    // One line per CR LF, in 13-pixel Tahoma metrics: the longest line stays well inside the image.
+    const QImage screen = onScreen(m_form.get());
+    int inkRows = 0;
+    int lastInk = -10;
+    int blocks = 0;
+    for (int y = 480; y < 535; ++y) {
+        bool ink = false;
+        for (int x = 40; x < 670 && !ink; ++x)
+            ink = qGray(screen.pixel(x, y)) < 128;
+        if (ink) {
+            ++inkRows;
+            if (y - lastInk > 3)
+                ++blocks;
+            lastInk = y;
+        }
+    }
+    QCOMPARE(blocks, lines.size());
+    QVERIFY(m_form->Label1->width() < 600);
+
+    moveOver(m_form->Image1);
+    QCOMPARE(m_form->Label1->text(), QString());
+    moveOver(widget);
+    moveOver(m_form.get(), { 1, 550 });
+    QCOMPARE(m_form->Label1->text(), QString());
+}
+
+void TestShell::descriptionStaysWhenLeavingForExit()
+{
+    moveOver(m_form->Button6);
+    const QString description = m_form->Label1->text();
+    QVERIFY(!description.isEmpty());
+    moveOver(m_form->Button3);
+    QCOMPARE(m_form->Label1->text(), description);
+    moveOver(m_form->Button4);
+    QVERIFY(m_form->Label1->text().startsWith(QStringLiteral("You will learn how to create PDF")));
+}
+
+void TestShell::backReturnsToAFreshMenu()
+{
+    FormProbe probe(*m_form);
+    moveOver(m_form->Button4);
+    probe.BeginLesson();
+    probe.ShowSlide(QStringLiteral("5.bmp"));
+    m_form->Button1->setText(QStringLiteral("&Back"));
+    m_form->Button1->show();
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QApplication::processEvents();
+
+    QVERIFY(!m_form->Button1->isVisible());
+    QCOMPARE(m_form->Button1->text(), QStringLiteral("&Back"));
+    for (QWidget *shown : { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
+                            static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
+        QVERIFY(shown->isVisible());
+    QCOMPARE(m_form->Label1->text(), QString());
+    // White again with a new welcome line; nothing of the slide is left.
+    const QImage screen = onScreen(m_form.get());
+    QCOMPARE(QColor(screen.pixel(3, 2)), QColor(Qt::white));
+    QCOMPARE(QColor(screen.pixel(600, 300)), QColor(Qt::white));
+    int green = 0;
+    for (int x = 103; x < 403; ++x)
+        green += screen.pixel(x, 137) == qRgb(0, 128, 0);
+    QVERIFY(green > 10);
+}
+
+void TestShell::exitAtTheMenuEndsAtOnce()
+{
+    QTimer::singleShot(0, m_form->Button3, [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(m_form->isVisible()); // ending the program is what hides the window, not Exit itself
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
