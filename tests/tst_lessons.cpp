@@ -1,0 +1,266 @@
+#include "platform/Application.h"
+#include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
+
+#include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Positions = QList<QPoint>;
+
+// The three lessons played in virtual time: what the viewer sees, when, and where the pointer is.
+class TestLessons : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void playsToTheEnd_data();
+    void playsToTheEnd();
+    void pointerRestsInsideEachBlink_data();
+    void pointerRestsInsideEachBlink();
+    void missingSlideStopsTheLesson_data();
+    void missingSlideStopsTheLesson();
+    void failedReloadKeepsThePumpedOutline();
+    void exitDuringABlinkEndsAfterTheLastStep();
+    void lessonsReplayIdenticallyInAnyOrder();
+
+private:
+    QPushButton *lessonButton(const QString &name) const;
+    // Clicks the lesson's button and returns the slide files it opened, in order.
+    QStringList play(const QString &lesson);
+    QPoint pointer() const { return m_desktop->placements().last() - m_form->pos(); }
+    QRgb slideOnScreen() const { return onScreen(m_form.get()).pixel(3 + 1, 2 + 1); }
+
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestLessons::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+}
+
+void TestLessons::init()
+{
+    writeFixtureSlides();
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_form = std::make_unique<TForm1>(*m_desktop);
+    m_form->move(20, 30);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_desktop->events.clear();
+}
+
+void TestLessons::cleanup()
+{
+    m_form.reset();
+}
+
+QPushButton *TestLessons::lessonButton(const QString &name) const
+{
+    if (name == "Essentials")
+        return m_form->Button4;
+    if (name == "Printer Properties")
+        return m_form->Button6;
+    return m_form->Button5;
+}
+
+QStringList TestLessons::play(const QString &lesson)
+{
+    const int watch = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watch, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
+                      IN_OPEN);
+    QStringList opened;
+    const auto drain = [&] {
+        alignas(inotify_event) char buffer[64 * 1024];
+        ssize_t length;
+        while ((length = read(watch, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && QFile::decodeName(event->name).endsWith(QStringLiteral(".bmp")))
+                    opened.append(QFile::decodeName(event->name));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+    };
+    // The kernel merges an open with the one before it while neither has been read: read the
+    // opens at every wait, which separates the reloads of one slide.
+    const auto onSleep = m_desktop->onSleep;
+    m_desktop->onSleep = [&] {
+        drain();
+        if (onSleep)
+            onSleep();
+    };
+    QTest::mouseClick(lessonButton(lesson), Qt::LeftButton);
+    drain();
+    m_desktop->onSleep = onSleep;
+    close(watch);
+    return opened;
+}
+
+void TestLessons::playsToTheEnd_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<int>("waits");
+    QTest::addColumn<int>("pumps");
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<QString>("lastSlide");
+    QTest::addColumn<QPoint>("lastPointer");
+    QTest::newRow("Essentials") << "Essentials" << 39850 << 24 << 25 << "18.bmp" << QPoint(510, 370);
+    QTest::newRow("Printer Properties") << "Printer Properties" << 15850 << 6 << 16 << "0.bmp" << QPoint(420, 510);
+    QTest::newRow("Printing Preferences")
+            << "Printing Preferences" << 33650 << 3 << 13 << "1.bmp" << QPoint(400, 510);
+}
+
+void TestLessons::playsToTheEnd()
+{
+    QFETCH(QString, lesson);
+    QFETCH(int, waits);
+    QFETCH(int, pumps);
+    QFETCH(int, loads);
+    QFETCH(QString, lastSlide);
+    QFETCH(QPoint, lastPointer);
+    bool menuSeenDuringLesson = false;
+    m_desktop->onPump = [&] {
+        menuSeenDuringLesson |= m_form->Button4->isVisible() || m_form->Button5->isVisible()
+                || m_form->Button6->isVisible() || m_form->Button1->isVisible() || m_form->Label1->isVisible();
+    };
+    const QStringList opened = play(lesson);
+
+    QCOMPARE(m_desktop->totalSleep(), std::chrono::milliseconds(waits));
+    QCOMPARE(m_desktop->count(RecordingDesktop::Event::Pump), pumps);
+    QCOMPARE(opened.size(), loads);
+    QCOMPARE(opened.last(), lastSlide);
+    QVERIFY(!menuSeenDuringLesson);
+    QCOMPARE(slideOnScreen(), fixtureColor(lastSlide));
+    QCOMPARE(pointer(), lastPointer);
+    QCOMPARE(m_form->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(m_form->Button1->isVisible());
+    QCOMPARE(m_form->Button1->text(), QStringLiteral("&Back"));
+    QVERIFY(m_form->Button3->isVisible());
+    for (QWidget *hidden : { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
+                             static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
+        QVERIFY(!hidden->isVisible());
+}
+
+void TestLessons::pointerRestsInsideEachBlink_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<Positions>("restsAtPumps"); // one entry per pump
+    QTest::newRow("Printer Properties")
+            << "Printer Properties"
+            << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 }, { 100, 55 }, { 100, 55 }, { 100, 55 } };
+    Positions essentials { { 350, 135 }, { 350, 135 }, { 350, 135 }, { 370, 195 }, { 370, 195 }, { 370, 195 } };
+    for (int i = 0; i < 18; ++i)
+        essentials.append({ 510, 370 });
+    QTest::newRow("Essentials") << "Essentials" << essentials;
+    QTest::newRow("Printing Preferences")
+            << "Printing Preferences" << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 } };
+}
+
+void TestLessons::pointerRestsInsideEachBlink()
+{
+    QFETCH(QString, lesson);
+    QFETCH(Positions, restsAtPumps);
+    Positions rests;
+    m_desktop->onPump = [&] { rests.append(pointer()); };
+    play(lesson);
+    QCOMPARE(rests, restsAtPumps);
+}
+
+void TestLessons::missingSlideStopsTheLesson_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("leftOnScreen");
+    QTest::addColumn<QPoint>("pointerAt");
+    QTest::newRow("Essentials without 11.bmp") << "Essentials" << "11.bmp" << "10.bmp" << QPoint(30, 45);
+    QTest::newRow("Printer Properties without 3.bmp") << "Printer Properties" << "3.bmp" << "1.bmp" << QPoint(350, 135);
+    QTest::newRow("Printing Preferences without C.bmp")
+            << "Printing Preferences" << "C.bmp" << "B.bmp" << QPoint(120, 50);
+    QTest::newRow("Essentials without its first slide") << "Essentials" << "1.bmp" << "" << QPoint();
+}
+
+void TestLessons::missingSlideStopsTheLesson()
+{
+    QFETCH(QString, lesson);
+    QFETCH(QString, missing);
+    QFETCH(QString, leftOnScreen);
+    QFETCH(QPoint, pointerAt);
+    removeSlide(missing);
+    const ErrorBox box = catchErrorBox([&] { play(lesson); });
+
+    QVERIFY(box.shown);
+    QVERIFY(box.critical);
+    QCOMPARE(box.caption, QStringLiteral("Folvane Tutorial"));
+    QCOMPARE(box.text, QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(missing)));
+    if (leftOnScreen.isEmpty())
+        QCOMPARE(onScreen(m_form.get()).pixel(3 + 1, 2 + 1), qRgb(255, 255, 255)); // the welcome picture
+    else
+        QCOMPARE(slideOnScreen(), fixtureColor(leftOnScreen));
+    if (!pointerAt.isNull())
+        QCOMPARE(pointer(), pointerAt);
+    // Only Exit is left.
+    for (QPushButton *button : m_form->findChildren<QPushButton *>())
+        QCOMPARE(button->isVisible(), button == m_form->Button3);
+    QVERIFY(!m_form->Label1->isVisible());
+}
+
+// The reload of a blink fails after the outline was pumped on screen: the outline stays.
+void TestLessons::failedReloadKeepsThePumpedOutline()
+{
+    int pumps = 0;
+    m_desktop->onPump = [&] {
+        if (++pumps == 4)
+            removeSlide(QStringLiteral("5.bmp"));
+    };
+    const ErrorBox box = catchErrorBox([&] { play(QStringLiteral("Printer Properties")); });
+    QVERIFY(box.text.contains(QStringLiteral("5.bmp")));
+    QCOMPARE(pumps, 4);
+    const QImage screen = onScreen(m_form.get());
+    QCOMPARE(screen.pixel(3 + 30, 2 + 200), qRgb(255, 0, 0));
+    QCOMPARE(screen.pixel(3 + 100, 2 + 200), fixtureColor("5.bmp"));
+}
+
+void TestLessons::exitDuringABlinkEndsAfterTheLastStep()
+{
+    int pumps = 0;
+    m_desktop->onPump = [&] {
+        if (++pumps == 2) // the second outline of the first blink is on its way to the screen
+            QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    };
+    bool visibleWhenTheLessonReturned = false;
+    std::chrono::milliseconds lessonTime { 0 };
+    QTimer::singleShot(0, m_form.get(), [&] {
+        QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+        lessonTime = m_desktop->now;
+        visibleWhenTheLessonReturned = m_form->isVisible() && m_form->Button1->isVisible();
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); }); // a hang fails, not blocks
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(lessonTime, 15850ms);
+    QVERIFY(visibleWhenTheLessonReturned);
+}
+
+void TestLessons::lessonsReplayIdenticallyInAnyOrder()
+{
+    QList<QList<QPoint>> paths;
+    for (const QString lesson : { "Printing Preferences", "Essentials", "Printing Preferences", "Printer Properties" }) {
+        m_desktop->events.clear();
+        play(lesson);
+        QVERIFY(m_form->Button1->isVisible());
+        paths.append(m_desktop->placements());
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(m_form->Button4->isVisible());
+    }
+    QCOMPARE(paths[2], paths[0]);
+    QVERIFY(paths[1] != paths[0]);
+}
+
+QTEST_MAIN(TestLessons)
+#include "tst_lessons.moc"
