@@ -10,9 +10,23 @@ void SystemDesktop::placePointer(QPoint screenPos)
     QCursor::setPos(screenPos);
 }
 
+void SystemDesktop::startTimeline()
+{
+    m_due = Clock::now();
+}
+
 void SystemDesktop::sleep(std::chrono::milliseconds duration)
 {
-    std::this_thread::sleep_for(duration);
+    if (!m_due) {
+        std::this_thread::sleep_for(duration);
+        return;
+    }
+    *m_due += duration;
+    const Clock::time_point now = Clock::now();
+    if (*m_due <= now)
+        m_due = now;
+    else
+        std::this_thread::sleep_until(*m_due);
 }
 
 void SystemDesktop::processEvents()

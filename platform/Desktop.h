@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // What the program needs from the desktop session around its window. The real one moves the
 // system pointer, sleeps and runs the system's printer settings; tests substitute one that records
@@ -15,6 +16,8 @@ public:
 
     // Places the pointer at a position in screen pixels (logical, as Qt counts them).
     virtual void placePointer(QPoint screenPos) = 0;
+    // Starts the clock that the following waits are counted on (see SystemDesktop::sleep).
+    virtual void startTimeline() = 0;
     // Blocks the calling thread; no event is handled meanwhile.
     virtual void sleep(std::chrono::milliseconds duration) = 0;
     // Handles every event that is waiting (paints and input), then returns without waiting.
@@ -27,9 +30,18 @@ class SystemDesktop : public Desktop
 {
 public:
     void placePointer(QPoint screenPos) override;
+    void startTimeline() override;
+    // Once a timeline has started, each wait ends at its due time, the sum of the waits so far
+    // after the start, so that the work between waits (placing the pointer, painting a slide)
+    // does not add up over a lesson. A wait that is already overdue ends at once and the
+    // timeline starts again from there: no later wait is cut short to catch up.
     void sleep(std::chrono::milliseconds duration) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> m_due;
 };
 
 // Starts the system's command that makes `printer` the default; defined per platform.

@@ -8,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.folvane.Tutorial"));
     Application::initialize(QStringLiteral("Folvane Tutorial"));
 
     SystemDesktop desktop;

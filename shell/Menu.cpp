@@ -59,6 +59,7 @@ void TForm1::Image1MouseMove()
 
 void TForm1::BeginLesson()
 {
+    m_desktop.startTimeline(); // the lesson's waits are due on a clock counted from here
     Button1->hide();
     Button4->hide();
     Button5->hide();

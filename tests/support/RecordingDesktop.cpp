@@ -9,6 +9,11 @@ void RecordingDesktop::placePointer(QPoint screenPos)
     QCursor::setPos(screenPos);
 }
 
+void RecordingDesktop::startTimeline()
+{
+    events.append({ Event::Timeline, now, {} });
+}
+
 void RecordingDesktop::sleep(std::chrono::milliseconds duration)
 {
     events.append({ Event::Sleep, now, {}, duration });

@@ -14,13 +14,14 @@ class RecordingDesktop : public Desktop
 public:
     struct Event
     {
-        enum Kind { Place, Sleep, Pump, Printer } kind;
+        enum Kind { Place, Timeline, Sleep, Pump, Printer } kind;
         std::chrono::milliseconds at; // virtual time when the call began
         QPoint position;              // Place: screen position
         std::chrono::milliseconds duration { 0 }; // Sleep
     };
 
     void placePointer(QPoint screenPos) override;
+    void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
