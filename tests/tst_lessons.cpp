@@ -241,8 +241,7 @@ void TestLessons::exitDuringABlinkEndsAfterTheLastStep()
         lessonTime = m_desktop->now;
         visibleWhenTheLessonReturned = m_form->isVisible() && m_form->Button1->isVisible();
     });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); }); // a hang fails, not blocks
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(runEventLoop(10s), 0);
     QCOMPARE(lessonTime, 15850ms);
     QVERIFY(visibleWhenTheLessonReturned);
 }

@@ -246,11 +246,7 @@ void TestShell::backReturnsToAFreshMenu()
 void TestShell::exitAtTheMenuEndsAtOnce()
 {
     QTimer::singleShot(0, m_form->Button3, [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(runEventLoop(std::chrono::seconds(5)), 0);
     QVERIFY(m_form->isVisible()); // ending the program is what hides the window, not Exit itself
 }
 

@@ -75,3 +75,17 @@ ErrorBox catchErrorBox(const std::function<void()> &action)
     action();
     return box;
 }
+
+int runEventLoop(std::chrono::milliseconds limit)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool expired = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        expired = true;
+        QCoreApplication::exit(-1);
+    });
+    watchdog.start(limit);
+    const int code = QCoreApplication::exec();
+    return expired ? -1 : code;
+}

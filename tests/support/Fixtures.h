@@ -31,6 +31,10 @@ struct ErrorBox
 };
 ErrorBox catchErrorBox(const std::function<void()> &action);
 
+// Runs the application's event loop as the program does and returns its exit code, or -1 when
+// it has not ended within `limit`.
+int runEventLoop(std::chrono::milliseconds limit);
+
 // The window's private operations, for tests that drive them one by one.
 class FormProbe
 {
