@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building needs, when missing; with --package also what
-# making the Debian package needs, and with --tests also what the tests need.
+# making the Debian package needs, with --fuzz what fuzzing needs, and with --tests also what the
+# tests need.
 set -euo pipefail
 
 packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libx11-dev fonts-liberation cups-client)
 case "${1:-}" in
 --package) packages+=(dpkg-dev file) ;;
+--fuzz) packages+=(clang libclang-rt-14-dev) ;;
 --tests) packages+=(dpkg-dev file xvfb xdotool cups cups-daemon x11-utils desktop-file-utils appstream) ;;
 esac
 
