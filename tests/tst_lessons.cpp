@@ -28,6 +28,7 @@ private slots:
     void failedReloadKeepsThePumpedOutline();
     void exitDuringABlinkEndsAfterTheLastStep();
     void lessonsReplayIdenticallyInAnyOrder();
+    void hundredPlaysHoldNoMoreMemory();
 
 private:
     QPushButton *lessonButton(const QString &name) const;
@@ -259,6 +260,40 @@ void TestLessons::lessonsReplayIdenticallyInAnyOrder()
     }
     QCOMPARE(paths[2], paths[0]);
     QVERIFY(paths[1] != paths[0]);
+}
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+// Pictures, canvases and recorded events die with their lesson. Under the address sanitizer its
+// leak check at exit does this job, and its quarantine makes resident memory meaningless.
+void TestLessons::hundredPlaysHoldNoMoreMemory()
+{
+    const QStringList lessons { "Essentials", "Printer Properties", "Printing Preferences" };
+    long settled = 0;
+    for (int play = 0; play < 100; ++play) {
+        m_desktop->events.clear();
+        this->play(lessons[play % 3]);
+        QVERIFY(m_form->Button1->isVisible());
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        if (play == 9)
+            settled = residentKiB();
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(residentKiB() - settled < 4096, qPrintable(QString::number(residentKiB() - settled)));
+#endif
 }
 
 QTEST_MAIN(TestLessons)
