@@ -8,8 +8,7 @@
 
 Exception::Exception(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 namespace Application {
 

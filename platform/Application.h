@@ -32,8 +32,7 @@ void showException(const QString &message);
 
 // Runs an event handler at the boundary to the event loop, where an Exception it throws ends the
 // handler and is shown; the event loop goes on.
-template<typename Handler>
-void dispatch(Handler &&handler)
+template <typename Handler> void dispatch(Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();

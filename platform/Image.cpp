@@ -58,8 +58,7 @@ QColor toQColor(TColor color)
 TCanvas::TCanvas(QImage &picture, QWidget &owner)
     : m_picture(picture)
     , m_owner(owner)
-{
-}
+{ }
 
 void TCanvas::setBrushStyle(BrushStyle style)
 {
@@ -122,8 +121,7 @@ void TCanvas::textOut(int x, int y, const QString &text)
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 TImage::~TImage() = default;
 
@@ -132,7 +130,7 @@ void TImage::loadFromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     // Centred on the screen; QRect::center() would be one pixel off.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     form.move(screen.x() + (screen.width() - form.width()) / 2,
-              screen.y() + (screen.height() - form.height()) / 2);
+        screen.y() + (screen.height() - form.height()) / 2);
     form.show();
     return app.exec();
 }

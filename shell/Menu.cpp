@@ -3,23 +3,23 @@
 namespace {
 
 const QString essentialsDescription = QStringLiteral(
-        "You will learn how to create PDF files by printing your document from Microsoft Word to "
-        "your\r\n"
-        "Folvane printer. After taking this lession, you will know how to create PDFs from "
-        "virtually all\r\n"
-        "Microsoft Windows applications.");
+    "You will learn how to create PDF files by printing your document from Microsoft Word to "
+    "your\r\n"
+    "Folvane printer. After taking this lession, you will know how to create PDFs from "
+    "virtually all\r\n"
+    "Microsoft Windows applications.");
 
 const QString printerPropertiesDescription = QStringLiteral(
-        "You will learn all the properties of the Folvane printer. We will show you how to share "
-        "your\r\n"
-        "Folvane printer for other computers across the network.");
+    "You will learn all the properties of the Folvane printer. We will show you how to share "
+    "your\r\n"
+    "Folvane printer for other computers across the network.");
 
 const QString printingPreferencesDescription = QStringLiteral(
-        "Printing Preferences are the configuration windows for Folvane printer driver. You will "
-        "see the\r\n"
-        "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, "
-        "Output.\r\n"
-        "Each tab provides several options for generating the PDF files of your preferences.");
+    "Printing Preferences are the configuration windows for Folvane printer driver. You will "
+    "see the\r\n"
+    "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, "
+    "Output.\r\n"
+    "Each tab provides several options for generating the PDF files of your preferences.");
 
 // The label keeps the text as given; it starts a new line at each CR LF and sizes itself to it.
 void setDescription(QLabel *label, const QString &text)

@@ -54,7 +54,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
 
     // Pointer movement must reach the image and the lesson buttons as well as the window.
     for (QWidget *control : { static_cast<QWidget *>(Image1), static_cast<QWidget *>(Button4),
-                              static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6) }) {
+             static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6) }) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
@@ -89,7 +89,7 @@ QPushButton *TForm1::createButton(const QString &caption, int x, int y, int widt
 void TForm1::connectClick(QPushButton *button, void (TForm1::*handler)())
 {
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { Application::dispatch([this, handler] { (this->*handler)(); }); });
+        [this, handler] { Application::dispatch([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::FormCreate()

@@ -24,7 +24,7 @@ public:
     QPushButton *Button4 = nullptr; // Essentials lesson
     QPushButton *Button5 = nullptr; // Printing Preferences lesson
     QPushButton *Button6 = nullptr; // Printer Properties lesson
-    QLabel *Label1 = nullptr;       // hover description
+    QLabel *Label1 = nullptr; // hover description
 
     enum class Shape { Ellipse, Rectangle };
 

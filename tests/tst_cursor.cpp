@@ -70,23 +70,21 @@ void TestCursor::glide_data()
     QTest::addColumn<Positions>("expected"); // all placements, target last
 
     QTest::newRow("target below right: path grows from the corner, halves to even")
-            << QPoint(10, 10) << QPoint(350, 135) << 20
-            << Positions { { 18, 7 },    { 35, 14 },   { 52, 20 },   { 70, 27 },   { 88, 34 },
-                           { 105, 40 },  { 122, 47 },  { 140, 54 },  { 158, 61 },  { 175, 68 },
-                           { 192, 74 },  { 210, 81 },  { 228, 88 },  { 245, 94 },  { 262, 101 },
-                           { 280, 108 }, { 298, 115 }, { 315, 122 }, { 332, 128 }, { 350, 135 } };
-    QTest::newRow("start equals target: still grows from the corner")
-            << QPoint(40, 60) << QPoint(40, 60) << 4
-            << Positions { { 10, 15 }, { 20, 30 }, { 30, 45 }, { 40, 60 } };
-    QTest::newRow("target left but below: shrinks toward the corner, then jumps")
-            << QPoint(80, 40) << QPoint(20, 90) << 4
-            << Positions { { 80, 40 }, { 60, 30 }, { 40, 20 }, { 20, 90 } };
-    QTest::newRow("one step: straight to the target") << QPoint(0, 0) << QPoint(5, 7) << 1
-                                                       << Positions { { 5, 7 } };
-    QTest::newRow("no steps: straight to the target") << QPoint(9, 9) << QPoint(5, 7) << 0
-                                                       << Positions { { 5, 7 } };
+        << QPoint(10, 10) << QPoint(350, 135) << 20
+        << Positions { { 18, 7 }, { 35, 14 }, { 52, 20 }, { 70, 27 }, { 88, 34 }, { 105, 40 },
+               { 122, 47 }, { 140, 54 }, { 158, 61 }, { 175, 68 }, { 192, 74 }, { 210, 81 },
+               { 228, 88 }, { 245, 94 }, { 262, 101 }, { 280, 108 }, { 298, 115 }, { 315, 122 },
+               { 332, 128 }, { 350, 135 } };
+    QTest::newRow("start equals target: still grows from the corner") << QPoint(40,
+        60) << QPoint(40, 60) << 4 << Positions { { 10, 15 }, { 20, 30 }, { 30, 45 }, { 40, 60 } };
+    QTest::newRow("target left but below: shrinks toward the corner, then jumps") << QPoint(80,
+        40) << QPoint(20, 90) << 4 << Positions { { 80, 40 }, { 60, 30 }, { 40, 20 }, { 20, 90 } };
+    QTest::newRow("one step: straight to the target")
+        << QPoint(0, 0) << QPoint(5, 7) << 1 << Positions { { 5, 7 } };
+    QTest::newRow("no steps: straight to the target")
+        << QPoint(9, 9) << QPoint(5, 7) << 0 << Positions { { 5, 7 } };
     QTest::newRow("negative steps: straight to the target")
-            << QPoint(9, 9) << QPoint(5, 7) << -3 << Positions { { 5, 7 } };
+        << QPoint(9, 9) << QPoint(5, 7) << -3 << Positions { { 5, 7 } };
 }
 
 void TestCursor::glide()
@@ -106,15 +104,17 @@ void TestCursor::glideWaitsBetweenPlacementsOnly()
     FormProbe(*m_form).GlideCursor(300, 300, 30, 45, 40);
     const Positions positions = visited();
     QCOMPARE(positions.size(), 40);
-    QCOMPARE(positions.mid(0, 7), (Positions { { 300, 300 }, { 292, 292 }, { 285, 285 }, { 278, 278 },
-                                               { 270, 270 }, { 262, 262 }, { 255, 255 } }));
+    QCOMPARE(positions.mid(0, 7),
+        (Positions { { 300, 300 }, { 292, 292 }, { 285, 285 }, { 278, 278 }, { 270, 270 },
+            { 262, 262 }, { 255, 255 } }));
     QCOMPARE(positions.mid(36), (Positions { { 30, 30 }, { 22, 22 }, { 15, 15 }, { 30, 45 } }));
     QVERIFY(!positions.contains(QPoint(8, 8)));
     // place, wait, place, wait, ... place: the target comes last and nothing is waited after it.
     const auto &events = m_desktop->events;
     QCOMPARE(events.size(), 79);
     for (int i = 0; i < events.size(); ++i) {
-        QCOMPARE(events[i].kind, i % 2 == 0 ? RecordingDesktop::Event::Place : RecordingDesktop::Event::Sleep);
+        QCOMPARE(events[i].kind,
+            i % 2 == 0 ? RecordingDesktop::Event::Place : RecordingDesktop::Event::Sleep);
         if (i % 2)
             QCOMPARE(events[i].duration, 50ms);
     }
@@ -125,7 +125,7 @@ void TestCursor::longGlideNeedsNoTable()
     FormProbe(*m_form).GlideCursor(0, 0, 600, 450, 400);
     const Positions positions = visited();
     QCOMPARE(positions.size(), 400);
-    QCOMPARE(positions.first(), QPoint(2, 1));     // 1.5 and 1.125
+    QCOMPARE(positions.first(), QPoint(2, 1)); // 1.5 and 1.125
     QCOMPARE(positions.at(398), QPoint(598, 449)); // 598.5 and 448.875
     QCOMPARE(positions.last(), QPoint(600, 450));
     QCOMPARE(glidePosition({ 2000000000, 0 }, { 0, 0 }, 1000, 1), QPoint(2000000000, 0));
@@ -138,8 +138,8 @@ void TestCursor::steps_data()
     QTest::addColumn<int>("steps");
     QTest::addColumn<Positions>("expected");
     QTest::newRow("right from (0, 50): never the base point")
-            << true << QPoint(0, 50) << 6
-            << Positions { { 10, 50 }, { 20, 50 }, { 30, 50 }, { 40, 50 }, { 50, 50 }, { 60, 50 } };
+        << true << QPoint(0, 50) << 6
+        << Positions { { 10, 50 }, { 20, 50 }, { 30, 50 }, { 40, 50 }, { 50, 50 }, { 60, 50 } };
     Positions left;
     for (int x = 390; x >= 200; x -= 10)
         left.append({ x, 470 });

@@ -48,7 +48,9 @@ const QStringList lessons { "Essentials", "Printer Properties", "Printing Prefer
 
 QPushButton *lessonButton(TForm1 &form, const QString &lesson)
 {
-    return lesson == "Essentials" ? form.Button4 : lesson == "Printer Properties" ? form.Button6 : form.Button5;
+    return lesson == "Essentials"        ? form.Button4
+        : lesson == "Printer Properties" ? form.Button6
+                                         : form.Button5;
 }
 
 // Reads which slides were read (opened for reading and closed again) since the last call.
@@ -58,7 +60,9 @@ public:
     OpenWatch()
         : m_fd(inotify_init1(IN_NONBLOCK))
     {
-        inotify_add_watch(m_fd, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(), IN_CLOSE_NOWRITE);
+        inotify_add_watch(m_fd,
+            QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
+            IN_CLOSE_NOWRITE);
     }
     ~OpenWatch() { close(m_fd); }
     QStringList opened()
@@ -111,13 +115,15 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, bool damage
     const QString slide = failing >= 0 ? reference[failing].slide : QString();
     const qint64 fixtureBytes = QFileInfo(slidePath(QStringLiteral("1.bmp"))).size();
     const auto earlierLoads = [&](const QList<Load> &loads, qsizetype end) {
-        return std::count_if(loads.begin(), loads.begin() + end, [&](const Load &l) { return l.slide == slide; });
+        return std::count_if(
+            loads.begin(), loads.begin() + end, [&](const Load &l) { return l.slide == slide; });
     };
     const qsizetype breakAfter = failing >= 0 ? earlierLoads(reference, failing) : -1;
     const auto observe = [&] {
         for (const QString &name : watch.opened())
             run.loads.append({ name, desktop.now });
-        if (breakAfter >= 0 && failing >= 0 && earlierLoads(run.loads, run.loads.size()) == breakAfter) {
+        if (breakAfter >= 0 && failing >= 0
+            && earlierLoads(run.loads, run.loads.size()) == breakAfter) {
             if (damaged) // cut in the middle of its pixel rows
                 QFile(slidePath(slide)).resize(fixtureBytes / 2);
             else
@@ -137,7 +143,8 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, bool damage
     for (QPushButton *button : form.findChildren<QPushButton *>())
         run.onlyExitLeft &= button->isVisible() == (button == form.Button3);
     if (run.box.shown) {
-        QTimer::singleShot(0, form.Button3, [&] { QTest::mouseClick(form.Button3, Qt::LeftButton); });
+        QTimer::singleShot(
+            0, form.Button3, [&] { QTest::mouseClick(form.Button3, Qt::LeftButton); });
         run.exitEnds = runEventLoop(5s) == 0;
     }
     return run;
@@ -152,9 +159,9 @@ void TestFaults::everyLoadFails_data()
         for (int load = 0; load < m_reference[lesson].size(); ++load) {
             const QString slide = m_reference[lesson][load].slide;
             for (bool damaged : { false, true }) {
-                QTest::addRow("%s, load %d (%s) %s", qPrintable(lesson), load + 1, qPrintable(slide),
-                              damaged ? "damaged" : "missing")
-                        << lesson << load << damaged;
+                QTest::addRow("%s, load %d (%s) %s", qPrintable(lesson), load + 1,
+                    qPrintable(slide), damaged ? "damaged" : "missing")
+                    << lesson << load << damaged;
             }
         }
     }
@@ -178,8 +185,10 @@ void TestFaults::everyLoadFails()
     if (damaged)
         QCOMPARE(run.box.text, QStringLiteral("Bitmap image is not valid."));
     else
-        QCOMPARE(run.box.text, QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(slide)));
-    // It stopped exactly there: the loads before it happened, in order, and nothing was waited after.
+        QCOMPARE(run.box.text,
+            QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(slide)));
+    // It stopped exactly there: the loads before it happened, in order, and nothing was waited
+    // after.
     QCOMPARE(run.loads.size(), damaged ? load + 1 : load);
     for (int i = 0; i < load; ++i)
         QCOMPARE(run.loads[i].slide, reference[i].slide);

@@ -65,16 +65,19 @@ QByteArray bitmap(int width, int height, int bitCount, int compression, QRandomG
 
 QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
 {
-    static const quint32 interesting[] = { 0, 1, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFF, 32, 40000 };
+    static const quint32 interesting[]
+        = { 0, 1, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFF, 32, 40000 };
     switch (random.bounded(4)) {
     case 0: // flip bytes, mostly in the headers
         for (int i = 0, n = 1 + random.bounded(8); i < n; ++i) {
-            const int at = random.bounded(qMin<int>(bytes.size(), random.bounded(2) ? 70 : bytes.size()));
+            const int at
+                = random.bounded(qMin<int>(bytes.size(), random.bounded(2) ? 70 : bytes.size()));
             bytes[at] = char(bytes[at] ^ (1 << random.bounded(8)));
         }
         break;
     case 1: // a header field takes a boundary value
-        put(bytes, 2 + 4 * random.bounded(13), interesting[random.bounded(8)], random.bounded(2) ? 4 : 2);
+        put(bytes, 2 + 4 * random.bounded(13), interesting[random.bounded(8)],
+            random.bounded(2) ? 4 : 2);
         break;
     case 2: // cut short anywhere
         bytes.truncate(random.bounded(bytes.size()));
@@ -136,7 +139,8 @@ void TestFuzz::mutatedBitmaps()
         try {
             image.loadFromFile(path);
             QVERIFY(!image.picture().isNull());
-            QVERIFY(qint64(image.picture().width()) * image.picture().height() <= 64LL * 1024 * 1024);
+            QVERIFY(
+                qint64(image.picture().width()) * image.picture().height() <= 64LL * 1024 * 1024);
             ++shown;
         } catch (const Exception &error) {
             QCOMPARE(error.message(), QStringLiteral("Bitmap image is not valid"));

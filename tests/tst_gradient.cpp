@@ -48,7 +48,8 @@ void TestGradient::rowColour_data()
     QTest::newRow("32 bpp: band 4 still the top colour") << 566 << 32 << 14 << rgb(218, 234, 253);
     QTest::newRow("32 bpp: first change at band 5") << 566 << 32 << 15 << rgb(217, 233, 253);
     QTest::newRow("32 bpp: band 10") << 566 << 32 << 31 << rgb(215, 232, 252);
-    QTest::newRow("32 bpp: bottom strip starts at p = 71") << 566 << 32 << 535 << rgb(160, 192, 236);
+    QTest::newRow("32 bpp: bottom strip starts at p = 71")
+        << 566 << 32 << 535 << rgb(160, 192, 236);
     QTest::newRow("32 bpp: bottom row") << 566 << 32 << 565 << rgb(157, 189, 235);
     QTest::newRow("16 bpp: as at 32") << 566 << 16 << 565 << rgb(157, 189, 235);
     QTest::newRow("8 bpp: 50 steps, bottom row") << 566 << 8 << 565 << rgb(141, 178, 230);

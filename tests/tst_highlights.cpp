@@ -100,7 +100,8 @@ void TestHighlights::rectangleOutline()
         QCOMPARE(picture().pixel(x, 232), slide);
     }
     // One pixel wide, hollow: everything inside is the slide.
-    QCOMPARE(colours(picture(), QRect(QPoint(31, 181), QPoint(448, 230))), (QMap<QRgb, int> { { slide, 418 * 50 } }));
+    QCOMPARE(colours(picture(), QRect(QPoint(31, 181), QPoint(448, 230))),
+        (QMap<QRgb, int> { { slide, 418 * 50 } }));
 }
 
 void TestHighlights::ellipseOutline()
@@ -135,7 +136,8 @@ void TestHighlights::blinkShowsAndErasesThreeTimes()
 {
     // What the viewer sees during each wait: is the outline's leftmost point red?
     QList<bool> outlineSeen;
-    m_desktop->onSleep = [&] { outlineSeen.append(onScreen(m_form.get()).pixel(3 + 150, 2 + 124) == red); };
+    m_desktop->onSleep
+        = [&] { outlineSeen.append(onScreen(m_form.get()).pixel(3 + 150, 2 + 124) == red); };
     FormProbe(*m_form).BlinkEllipse(150, 90, 460, 160, QStringLiteral("5.bmp"));
     QCOMPARE(outlineSeen, (QList<bool> { true, false, true, false, true, false }));
     QCOMPARE(m_desktop->totalSleep(), 3000ms);
@@ -167,12 +169,15 @@ void TestHighlights::flashTextCycles()
         else if (!extent(screen, qRgb(0, 128, 0), text).isNull())
             seen.append("green");
     };
-    FormProbe(*m_form).FlashText(QStringLiteral("Conversion from DOC to PDF in progress ..."), count, 100, 345);
+    FormProbe(*m_form).FlashText(
+        QStringLiteral("Conversion from DOC to PDF in progress ..."), count, 100, 345);
     QCOMPARE(m_desktop->count(RecordingDesktop::Event::Pump), pumps);
     QCOMPARE(m_desktop->totalSleep(), std::chrono::milliseconds(500 * pumps));
     QStringList expected;
     for (int i = 0; i < pumps / 3; ++i)
-        expected << "red" << "yellow" << "green";
+        expected << "red"
+                 << "yellow"
+                 << "green";
     QCOMPARE(seen, expected);
 }
 

@@ -74,8 +74,8 @@ QPushButton *TestLessons::lessonButton(const QString &name) const
 QStringList TestLessons::play(const QString &lesson)
 {
     const int watch = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(watch, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
-                      IN_OPEN);
+    inotify_add_watch(
+        watch, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(), IN_OPEN);
     QStringList opened;
     const auto drain = [&] {
         alignas(inotify_event) char buffer[64 * 1024];
@@ -83,7 +83,8 @@ QStringList TestLessons::play(const QString &lesson)
         while ((length = read(watch, buffer, sizeof buffer)) > 0) {
             for (char *at = buffer; at < buffer + length;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(at);
-                if (event->len > 0 && QFile::decodeName(event->name).endsWith(QStringLiteral(".bmp")))
+                if (event->len > 0
+                    && QFile::decodeName(event->name).endsWith(QStringLiteral(".bmp")))
                     opened.append(QFile::decodeName(event->name));
                 at += sizeof(inotify_event) + event->len;
             }
@@ -112,10 +113,12 @@ void TestLessons::playsToTheEnd_data()
     QTest::addColumn<int>("loads");
     QTest::addColumn<QString>("lastSlide");
     QTest::addColumn<QPoint>("lastPointer");
-    QTest::newRow("Essentials") << "Essentials" << 39850 << 24 << 25 << "18.bmp" << QPoint(510, 370);
-    QTest::newRow("Printer Properties") << "Printer Properties" << 15850 << 6 << 16 << "0.bmp" << QPoint(420, 510);
+    QTest::newRow("Essentials") << "Essentials" << 39850 << 24 << 25 << "18.bmp"
+                                << QPoint(510, 370);
+    QTest::newRow("Printer Properties")
+        << "Printer Properties" << 15850 << 6 << 16 << "0.bmp" << QPoint(420, 510);
     QTest::newRow("Printing Preferences")
-            << "Printing Preferences" << 33650 << 3 << 13 << "1.bmp" << QPoint(400, 510);
+        << "Printing Preferences" << 33650 << 3 << 13 << "1.bmp" << QPoint(400, 510);
 }
 
 void TestLessons::playsToTheEnd()
@@ -129,7 +132,8 @@ void TestLessons::playsToTheEnd()
     bool menuSeenDuringLesson = false;
     m_desktop->onPump = [&] {
         menuSeenDuringLesson |= m_form->Button4->isVisible() || m_form->Button5->isVisible()
-                || m_form->Button6->isVisible() || m_form->Button1->isVisible() || m_form->Label1->isVisible();
+            || m_form->Button6->isVisible() || m_form->Button1->isVisible()
+            || m_form->Label1->isVisible();
     };
     const QStringList opened = play(lesson);
 
@@ -144,8 +148,9 @@ void TestLessons::playsToTheEnd()
     QVERIFY(m_form->Button1->isVisible());
     QCOMPARE(m_form->Button1->text(), QStringLiteral("&Back"));
     QVERIFY(m_form->Button3->isVisible());
-    for (QWidget *hidden : { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
-                             static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
+    for (QWidget *hidden :
+        { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
+            static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
         QVERIFY(!hidden->isVisible());
 }
 
@@ -153,15 +158,16 @@ void TestLessons::pointerRestsInsideEachBlink_data()
 {
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<Positions>("restsAtPumps"); // one entry per pump
-    QTest::newRow("Printer Properties")
-            << "Printer Properties"
-            << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 }, { 100, 55 }, { 100, 55 }, { 100, 55 } };
-    Positions essentials { { 350, 135 }, { 350, 135 }, { 350, 135 }, { 370, 195 }, { 370, 195 }, { 370, 195 } };
+    QTest::newRow("Printer Properties") << "Printer Properties"
+                                        << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 },
+                                               { 100, 55 }, { 100, 55 }, { 100, 55 } };
+    Positions essentials { { 350, 135 }, { 350, 135 }, { 350, 135 }, { 370, 195 }, { 370, 195 },
+        { 370, 195 } };
     for (int i = 0; i < 18; ++i)
         essentials.append({ 510, 370 });
     QTest::newRow("Essentials") << "Essentials" << essentials;
     QTest::newRow("Printing Preferences")
-            << "Printing Preferences" << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 } };
+        << "Printing Preferences" << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 } };
 }
 
 void TestLessons::pointerRestsInsideEachBlink()
@@ -180,11 +186,18 @@ void TestLessons::missingSlideStopsTheLesson_data()
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("leftOnScreen");
     QTest::addColumn<QPoint>("pointerAt");
-    QTest::newRow("Essentials without 11.bmp") << "Essentials" << "11.bmp" << "10.bmp" << QPoint(30, 45);
-    QTest::newRow("Printer Properties without 3.bmp") << "Printer Properties" << "3.bmp" << "1.bmp" << QPoint(350, 135);
-    QTest::newRow("Printing Preferences without C.bmp")
-            << "Printing Preferences" << "C.bmp" << "B.bmp" << QPoint(120, 50);
-    QTest::newRow("Essentials without its first slide") << "Essentials" << "1.bmp" << "" << QPoint();
+    QTest::newRow("Essentials without 11.bmp") << "Essentials"
+                                               << "11.bmp"
+                                               << "10.bmp" << QPoint(30, 45);
+    QTest::newRow("Printer Properties without 3.bmp") << "Printer Properties"
+                                                      << "3.bmp"
+                                                      << "1.bmp" << QPoint(350, 135);
+    QTest::newRow("Printing Preferences without C.bmp") << "Printing Preferences"
+                                                        << "C.bmp"
+                                                        << "B.bmp" << QPoint(120, 50);
+    QTest::newRow("Essentials without its first slide") << "Essentials"
+                                                        << "1.bmp"
+                                                        << "" << QPoint();
 }
 
 void TestLessons::missingSlideStopsTheLesson()
@@ -199,9 +212,11 @@ void TestLessons::missingSlideStopsTheLesson()
     QVERIFY(box.shown);
     QVERIFY(box.critical);
     QCOMPARE(box.caption, QStringLiteral("Folvane Tutorial"));
-    QCOMPARE(box.text, QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(missing)));
+    QCOMPARE(box.text,
+        QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(missing)));
     if (leftOnScreen.isEmpty())
-        QCOMPARE(onScreen(m_form.get()).pixel(3 + 1, 2 + 1), qRgb(255, 255, 255)); // the welcome picture
+        QCOMPARE(
+            onScreen(m_form.get()).pixel(3 + 1, 2 + 1), qRgb(255, 255, 255)); // the welcome picture
     else
         QCOMPARE(slideOnScreen(), fixtureColor(leftOnScreen));
     if (!pointerAt.isNull())
@@ -250,7 +265,8 @@ void TestLessons::exitDuringABlinkEndsAfterTheLastStep()
 void TestLessons::lessonsReplayIdenticallyInAnyOrder()
 {
     QList<QList<QPoint>> paths;
-    for (const QString lesson : { "Printing Preferences", "Essentials", "Printing Preferences", "Printer Properties" }) {
+    for (const QString lesson :
+        { "Printing Preferences", "Essentials", "Printing Preferences", "Printer Properties" }) {
         m_desktop->events.clear();
         play(lesson);
         QVERIFY(m_form->Button1->isVisible());

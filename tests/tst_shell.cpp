@@ -57,8 +57,8 @@ void TestShell::cleanup()
 
 void TestShell::moveOver(QWidget *widget, QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -80,11 +80,12 @@ void TestShell::controlsStandWhereTheyBelong_data()
     QTest::newRow("image") << "Image1" << QRect(3, 2, 668, 533) << QString() << true;
     QTest::newRow("back, hidden") << "Button1" << QRect(406, 539, 75, 25) << "&Start" << false;
     QTest::newRow("exit") << "Button3" << QRect(582, 539, 75, 25) << "E&xit" << true;
-    QTest::newRow("essentials, top") << "Button4" << QRect(173, 248, 273, 25) << "Folvane Essentials" << true;
+    QTest::newRow("essentials, top")
+        << "Button4" << QRect(173, 248, 273, 25) << "Folvane Essentials" << true;
     QTest::newRow("printer properties, middle")
-            << "Button6" << QRect(173, 328, 273, 25) << "Folvane Printer Properties" << true;
+        << "Button6" << QRect(173, 328, 273, 25) << "Folvane Printer Properties" << true;
     QTest::newRow("printing preferences, bottom")
-            << "Button5" << QRect(173, 408, 273, 25) << "Folvane Printing Preferences" << true;
+        << "Button5" << QRect(173, 408, 273, 25) << "Folvane Printing Preferences" << true;
 }
 
 void TestShell::controlsStandWhereTheyBelong()
@@ -120,9 +121,10 @@ void TestShell::firstScreenShowsTheWelcomeLine()
     arial.setPixelSize(21);
     const QFontMetrics metrics(arial);
     const QRect ink = metrics.tightBoundingRect(QStringLiteral("Welcome to Folvane Live Demo"));
-    QVERIFY2(qAbs(green.left() - (103 + ink.left())) <= 1, qPrintable(QString::number(green.left())));
+    QVERIFY2(
+        qAbs(green.left() - (103 + ink.left())) <= 1, qPrintable(QString::number(green.left())));
     QVERIFY2(qAbs(green.top() - (122 + metrics.ascent() + ink.top())) <= 1,
-             qPrintable(QString("%1 %2 %3").arg(green.top()).arg(metrics.ascent()).arg(ink.top())));
+        qPrintable(QString("%1 %2 %3").arg(green.top()).arg(metrics.ascent()).arg(ink.top())));
     QVERIFY(green.width() > 250 && green.width() < 320);
     QVERIFY(green.height() >= 15 && green.height() <= 21);
 }
@@ -143,7 +145,8 @@ void TestShell::tabOrderStartsAtExit()
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QCOMPARE(QApplication::focusWidget(), m_form->Button3);
-    const QList<QWidget *> expected { m_form->Button4, m_form->Button5, m_form->Button6, m_form->Button3 };
+    const QList<QWidget *> expected { m_form->Button4, m_form->Button5, m_form->Button6,
+        m_form->Button3 };
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -155,19 +158,26 @@ void TestShell::hoverDescriptions_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("essentials, three lines")
-            << "Button4"
-            << QStringList { "You will learn how to create PDF files by printing your document from Microsoft Word to your",
-                             "Folvane printer. After taking this lession, you will know how to create PDFs from virtually all",
-                             "Microsoft Windows applications." };
+        << "Button4"
+        << QStringList { "You will learn how to create PDF files by printing your document from "
+                         "Microsoft Word to your",
+               "Folvane printer. After taking this lession, you will know how to create PDFs from "
+               "virtually all",
+               "Microsoft Windows applications." };
     QTest::newRow("printer properties, two lines")
-            << "Button6"
-            << QStringList { "You will learn all the properties of the Folvane printer. We will show you how to share your",
-                             "Folvane printer for other computers across the network." };
+        << "Button6"
+        << QStringList { "You will learn all the properties of the Folvane printer. We will show "
+                         "you how to share your",
+               "Folvane printer for other computers across the network." };
     QTest::newRow("printing preferences, three lines")
-            << "Button5"
-            << QStringList { "Printing Preferences are the configuration windows for Folvane printer driver. You will see the",
-                             "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, Output.",
-                             "Each tab provides several options for generating the PDF files of your preferences." };
+        << "Button5"
+        << QStringList {
+               "Printing Preferences are the configuration windows for Folvane printer driver. You "
+               "will see the",
+               "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, "
+               "Security, Output.",
+               "Each tab provides several options for generating the PDF files of your preferences."
+           };
 }
 
 void TestShell::hoverDescriptions()
@@ -229,8 +239,9 @@ void TestShell::backReturnsToAFreshMenu()
 
     QVERIFY(!m_form->Button1->isVisible());
     QCOMPARE(m_form->Button1->text(), QStringLiteral("&Back"));
-    for (QWidget *shown : { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
-                            static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
+    for (QWidget *shown :
+        { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
+            static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
         QVERIFY(shown->isVisible());
     QCOMPARE(m_form->Label1->text(), QString());
     // White again with a new welcome line; nothing of the slide is left.
@@ -245,7 +256,8 @@ void TestShell::backReturnsToAFreshMenu()
 
 void TestShell::exitAtTheMenuEndsAtOnce()
 {
-    QTimer::singleShot(0, m_form->Button3, [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
+    QTimer::singleShot(
+        0, m_form->Button3, [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
     QCOMPARE(runEventLoop(std::chrono::seconds(5)), 0);
     QVERIFY(m_form->isVisible()); // ending the program is what hides the window, not Exit itself
 }

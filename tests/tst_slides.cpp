@@ -111,7 +111,8 @@ void TestSlides::imageTakesThePictureSize()
     const QImage screen = onScreen(m_form.get());
     QCOMPARE(screen.pixel(3, 2), qRgb(10, 20, 30));
     if (!background.isNull())
-        QVERIFY(screen.pixel(background) != qRgb(10, 20, 30) && screen.pixel(background) != qRgb(255, 255, 255));
+        QVERIFY(screen.pixel(background) != qRgb(10, 20, 30)
+            && screen.pixel(background) != qRgb(255, 255, 255));
     removeSlide(QStringLiteral("odd.bmp"));
 }
 
@@ -135,8 +136,9 @@ void TestSlides::badFilesAreRefusedAndThePictureStays_data()
     fixtureSlide(QStringLiteral("2.bmp")).save(&buffer, "PNG");
 
     const QString missingPath = QDir::toNativeSeparators(slidePath(QStringLiteral("11.bmp")));
-    QTest::newRow("missing file") << "11.bmp" << QByteArray()
-                                  << QString("Cannot open file \"%1\". No such file or directory").arg(missingPath);
+    QTest::newRow("missing file")
+        << "11.bmp" << QByteArray()
+        << QString("Cannot open file \"%1\". No such file or directory").arg(missingPath);
     QTest::newRow("empty file") << "empty.bmp" << QByteArray("") << invalid;
     QTest::newRow("truncated header") << "short.bmp" << good.left(20) << invalid;
     QTest::newRow("truncated pixels") << "cut.bmp" << good.left(good.size() / 2) << invalid;
@@ -176,14 +178,14 @@ void TestSlides::errorBoxFromAHandler()
 {
     QDir().mkpath(slidePath(QStringLiteral("folder.bmp")));
     FormProbe probe(*m_form);
-    const ErrorBox box = catchErrorBox([&] {
-        Application::dispatch([&] { probe.ShowSlide(QStringLiteral("folder.bmp")); });
-    });
+    const ErrorBox box = catchErrorBox(
+        [&] { Application::dispatch([&] { probe.ShowSlide(QStringLiteral("folder.bmp")); }); });
     QVERIFY(box.shown);
     QVERIFY(box.critical);
     QCOMPARE(box.caption, QStringLiteral("Folvane Tutorial"));
     QCOMPARE(box.text,
-             QString("Cannot open file \"%1\". file to open is a directory.").arg(slidePath("folder.bmp")));
+        QString("Cannot open file \"%1\". file to open is a directory.")
+            .arg(slidePath("folder.bmp")));
 
     if (geteuid() != 0) {
         writeSlide(QStringLiteral("locked.bmp"), fixtureSlide(QStringLiteral("1.bmp")));

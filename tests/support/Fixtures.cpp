@@ -11,9 +11,9 @@
 
 QStringList slideNames()
 {
-    return { "0.bmp",  "1.bmp",  "2.bmp",  "3.bmp",  "4.bmp",  "5.bmp", "10.bmp",
-             "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp",
-             "A.bmp",  "B.bmp",  "C.bmp",  "D.bmp",  "E.bmp",  "F.bmp", "G.bmp" };
+    return { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp", "11.bmp", "12.bmp",
+        "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp", "C.bmp", "D.bmp",
+        "E.bmp", "F.bmp", "G.bmp" };
 }
 
 QRgb fixtureColor(const QString &name)
@@ -53,7 +53,10 @@ void removeSlide(const QString &name)
 
 QImage onScreen(QWidget *window)
 {
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 ErrorBox catchErrorBox(const std::function<void()> &action)

@@ -56,6 +56,6 @@ std::chrono::milliseconds RecordingDesktop::totalSleep() const
 
 int RecordingDesktop::count(Event::Kind kind) const
 {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [kind](const Event &event) { return event.kind == kind; }));
+    return static_cast<int>(std::count_if(
+        events.begin(), events.end(), [kind](const Event &event) { return event.kind == kind; }));
 }

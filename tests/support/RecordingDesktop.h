@@ -16,7 +16,7 @@ public:
     {
         enum Kind { Place, Timeline, Sleep, Pump, Printer } kind;
         std::chrono::milliseconds at; // virtual time when the call began
-        QPoint position;              // Place: screen position
+        QPoint position; // Place: screen position
         std::chrono::milliseconds duration { 0 }; // Sleep
     };
 
