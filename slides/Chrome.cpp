@@ -1,0 +1,311 @@
+#include "Chrome.h"
+
+#include "Look.h"
+#include "SlideGeometry.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QTabBar>
+
+#include <stdexcept>
+
+namespace {
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QLinearGradient vertical(int top, int bottom, const QColor &from, const QColor &to)
+{
+    QLinearGradient gradient(0, top, 0, bottom);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    return gradient;
+}
+
+// The frame and title bar of a window, painted by hand: the title bar is what the desktop draws,
+// not a widget.
+class WindowFrame : public QWidget
+{
+public:
+    WindowFrame(
+        const QString &title, Glyph icon, Scene::Focus focus, Scene::Kind kind, QWidget *parent)
+        : QWidget(parent)
+        , m_title(title)
+        , m_icon(icon)
+        , m_active(focus == Scene::Focus::Active)
+        , m_kind(kind)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        using namespace SlideGeometry;
+        QPainter p(this);
+        const QRect all = rect();
+        p.fillRect(all, m_active ? Look::frameFill : Look::frameFill.lighter(104));
+        p.setPen(m_active ? Look::frameOutline : Look::frameOutline.lighter(160));
+        p.drawRect(all.adjusted(0, 0, -1, -1));
+
+        const QRect title(frameBorder, frameBorder, width() - 2 * frameBorder, titleBarHeight);
+        p.fillRect(title,
+            vertical(title.top(), title.bottom(),
+                m_active ? Look::activeTitleTop : Look::inactiveTitleTop,
+                m_active ? Look::activeTitleBottom : Look::inactiveTitleBottom));
+        paintGlyph(p, m_icon, QRectF(title.left() + 5, title.top() + 4, 16, 16));
+        p.setFont(Look::titleFont());
+        p.setPen(m_active ? QColor(Qt::white) : QColor(0xf4, 0xf6, 0xf9));
+        int buttons = m_kind == Scene::Kind::MainWindow ? 3 : 1;
+        const QRect text = title.adjusted(27, 0, -(buttons * 24 + 6), 0);
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, m_title);
+
+        const int buttonWidth = 22;
+        QRect button(
+            title.right() - 3 - buttonWidth + 1, title.top() + 3, buttonWidth, titleBarHeight - 6);
+        for (int i = 0; i < buttons; ++i) {
+            paintCaptionButton(p, button, i);
+            button.translate(-(buttonWidth + 2), 0);
+        }
+
+        const QRect client = SlideGeometry::clientRect(all);
+        p.fillRect(client, palette().window());
+    }
+
+private:
+    void paintCaptionButton(QPainter &p, const QRect &r, int which) const
+    {
+        const bool close = which == 0;
+        QColor top = close && m_active ? QColor(0xd8, 0x6a, 0x5a)
+                                       : QColor(255, 255, 255, m_active ? 70 : 90);
+        QColor bottom = close && m_active ? QColor(0xb8, 0x3c, 0x2e)
+                                          : QColor(255, 255, 255, m_active ? 25 : 40);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+        p.setBrush(vertical(r.top(), r.bottom(), top, bottom));
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::white, 2));
+        const QPoint c = r.center() + QPoint(1, 1);
+        if (close) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawLine(QPointF(c.x() - 4, c.y() - 4), QPointF(c.x() + 3, c.y() + 3));
+            p.drawLine(QPointF(c.x() + 3, c.y() - 4), QPointF(c.x() - 4, c.y() + 3));
+        } else if (which == 1) {
+            p.setPen(QPen(Qt::white, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(c.x() - 5, c.y() - 4, 9, 7);
+            p.drawLine(c.x() - 5, c.y() - 3, c.x() + 4, c.y() - 3);
+        } else {
+            p.fillRect(c.x() - 5, c.y() + 2, 8, 2, Qt::white);
+        }
+        p.restore();
+    }
+
+    QString m_title;
+    Glyph m_icon;
+    bool m_active;
+    Scene::Kind m_kind;
+};
+
+class Shadow : public QWidget
+{
+public:
+    explicit Shadow(QWidget *parent)
+        : QWidget(parent)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        paintShadow(p, rect().adjusted(0, 0, -6, -6));
+    }
+};
+
+class FixedTabBar : public QTabBar
+{
+public:
+    explicit FixedTabBar(const QList<int> &widths)
+        : m_widths(widths)
+    {
+        setFont(Look::tabFont());
+        setDrawBase(true);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return QSize(m_widths.value(index, 80), QTabBar::tabSizeHint(index).height());
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    // The style's shape with the label centred over the tab's full width: the style's own label
+    // keeps margins that a narrow tab cannot spare.
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const auto paintTab = [&](int index) {
+            QStyleOptionTab option;
+            initStyleOption(&option, index);
+            style()->drawControl(QStyle::CE_TabBarTabShape, &option, &p, this);
+            const bool selected = option.state & QStyle::State_Selected;
+            p.setPen(palette().windowText().color());
+            p.drawText(
+                option.rect.translated(0, selected ? 0 : 1), Qt::AlignCenter, tabText(index));
+        };
+        for (int i = 0; i < count(); ++i) {
+            if (i != currentIndex())
+                paintTab(i);
+        }
+        if (currentIndex() >= 0)
+            paintTab(currentIndex());
+    }
+
+private:
+    QList<int> m_widths;
+};
+
+} // namespace
+
+Scene::Scene(const QString &name)
+    : m_name(name)
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    resize(SlideGeometry::slideSize);
+}
+
+QWidget *Scene::addWindow(
+    const QRect &frame, const QString &title, Glyph icon, Focus focus, Kind kind)
+{
+    if (kind == Kind::Dialog)
+        place(new Shadow(this), frame.adjusted(0, 0, 6, 6));
+    return place(new WindowFrame(title, icon, focus, kind, this), frame);
+}
+
+void Scene::addPopup(QWidget *popup, const QPoint &topLeft)
+{
+    m_popups.append({ popup, topLeft });
+}
+
+void Scene::expectAt(
+    const QString &what, const QWidget *widget, std::function<QRect()> local, const QRect &expected)
+{
+    m_expectations.append({ what, widget, std::move(local), expected });
+}
+
+void Scene::expectAt(const QString &what, const QWidget *widget, const QRect &expected)
+{
+    expectAt(
+        what, widget, [widget] { return widget->rect(); }, expected);
+}
+
+QImage Scene::picture()
+{
+    show();
+    for (const Popup &popup : std::as_const(m_popups)) {
+        popup.widget->ensurePolished();
+        popup.widget->adjustSize();
+    }
+    QApplication::processEvents();
+
+    QStringList misplaced;
+    for (const Expectation &e : std::as_const(m_expectations)) {
+        QPoint origin = e.widget->mapTo(this, QPoint(0, 0));
+        for (const Popup &popup : std::as_const(m_popups)) {
+            if (popup.widget == e.widget)
+                origin = popup.topLeft;
+        }
+        const QRect actual = e.local().translated(origin);
+        if (actual != e.expected) {
+            misplaced.append(QStringLiteral("%1: %2 is at %3, expected at %4")
+                                 .arg(m_name, e.what, describe(actual), describe(e.expected)));
+        }
+    }
+    if (!misplaced.isEmpty())
+        throw std::runtime_error(misplaced.join(u'\n').toStdString());
+
+    QImage image = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const Popup &popup : std::as_const(m_popups)) {
+        paintShadow(painter, QRect(popup.topLeft, popup.widget->size()));
+        popup.widget->render(&painter, popup.topLeft);
+    }
+    painter.end();
+    hide();
+    return image;
+}
+
+void Scene::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Look::desktop);
+}
+
+void paintShadow(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i)
+        painter.fillRect(
+            rect.translated(2, 3).adjusted(-1 + i, -1 + i, 4 - i, 4 - i), QColor(0, 0, 0, 14));
+    painter.restore();
+}
+
+FixedTabWidget::FixedTabWidget(const QList<int> &tabWidths, QWidget *parent)
+    : QTabWidget(parent)
+{
+    setTabBar(new FixedTabBar(tabWidths));
+}
+
+Pane::Pane(QWidget *parent)
+    : QWidget(parent)
+{ }
+
+void Pane::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), vertical(0, height(), Look::paneFill, Look::paneFill.lighter(103)));
+    p.setPen(QColor(0xc3, 0xcc, 0xd8));
+    p.drawLine(width() - 1, 0, width() - 1, height());
+}
+
+Rule::Rule(const QColor &color, QWidget *parent)
+    : QWidget(parent)
+    , m_color(color)
+{ }
+
+void Rule::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(m_color);
+    p.drawLine(0, height() / 2, width(), height() / 2);
+}
+
+Fill::Fill(const QColor &color, QWidget *parent)
+    : QWidget(parent)
+    , m_color(color)
+{ }
+
+void Fill::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+}
+
+GlyphView::GlyphView(Glyph glyph, bool shared, QWidget *parent)
+    : QWidget(parent)
+    , m_glyph(glyph)
+    , m_shared(shared)
+{ }
+
+void GlyphView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintGlyph(p, m_glyph, QRectF(rect()));
+    if (m_shared)
+        paintShareBadge(p, QRectF(rect()));
+}

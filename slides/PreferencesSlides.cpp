@@ -1,0 +1,374 @@
+#include "Controls.h"
+#include "Scenes.h"
+#include "SlideGeometry.h"
+#include "Slides.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace SlideGeometry;
+
+// The part of the tab page that the options fill.
+constexpr QRect pageArea { 16, 74, 583, 402 };
+
+QSpinBox *makeSpin(int value, int maximum, const QString &suffix = QString(), bool enabled = true)
+{
+    auto *spin = new QSpinBox;
+    spin->setRange(0, maximum);
+    spin->setValue(value);
+    spin->setSuffix(suffix);
+    spin->setEnabled(enabled);
+    return spin;
+}
+
+QGroupBox *group(const QString &title, QLayout *layout)
+{
+    auto *box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+QFormLayout *form()
+{
+    auto *layout = new QFormLayout;
+    layout->setLabelAlignment(Qt::AlignLeft);
+    layout->setHorizontalSpacing(14);
+    layout->setVerticalSpacing(8);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return layout;
+}
+
+QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
+{
+    auto *layout = new QHBoxLayout;
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    if (stretch)
+        layout->addStretch();
+    return layout;
+}
+
+QVBoxLayout *column(std::initializer_list<QWidget *> widgets)
+{
+    auto *layout = new QVBoxLayout;
+    layout->setSpacing(6);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    return layout;
+}
+
+// A sheet in the chosen orientation, as a small preview beside the page settings.
+class PagePreview : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect sheet(width() / 2 - 42, 10, 84, 118);
+        p.fillRect(sheet.translated(3, 3), QColor(0xb4, 0xbb, 0xc4));
+        p.fillRect(sheet, Qt::white);
+        p.setPen(QColor(0x8a, 0x92, 0x9c));
+        p.drawRect(sheet.adjusted(0, 0, -1, -1));
+        p.fillRect(QRect(sheet.left() + 10, sheet.top() + 12, 50, 6), QColor(0x1f, 0x4f, 0x8f));
+        for (int y = sheet.top() + 26; y < sheet.bottom() - 10; y += 7)
+            p.fillRect(QRect(sheet.left() + 10, y, y % 3 ? 64 : 46, 3), QColor(0xa9, 0xb1, 0xbb));
+        p.setPen(palette().windowText().color());
+        p.drawText(QRect(0, sheet.bottom() + 10, width(), 16), Qt::AlignHCenter,
+            QStringLiteral("A4, portrait"));
+    }
+};
+
+QWidget *generalPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QVBoxLayout;
+    QFormLayout *paper = form();
+    paper->addRow(QStringLiteral("Paper size:"), makeCombo({ "A4 (210 x 297 mm)" }));
+    paper->addRow(QStringLiteral("Orientation:"),
+        row({ makeRadio(QStringLiteral("Portrait"), true),
+            makeRadio(QStringLiteral("Landscape"), false) }));
+    paper->addRow(QStringLiteral("Scale:"), row({ makeSpin(100, 400, QStringLiteral(" %")) }));
+    left->addWidget(group(QStringLiteral("Page"), paper));
+    QFormLayout *file = form();
+    file->addRow(QStringLiteral("Compatibility:"), makeCombo({ "PDF 1.7" }));
+    file->addRow(QStringLiteral("Resolution:"), makeCombo({ "600 dpi" }));
+    file->addRow(
+        QString(), makeCheck(QStringLiteral("Take the title and author from the document"), true));
+    file->addRow(
+        QString(), makeCheck(QStringLiteral("Prepare the file for fast viewing on the web"), true));
+    file->addRow(
+        QString(), makeCheck(QStringLiteral("Add bookmarks for the document's headings"), false));
+    left->addWidget(group(QStringLiteral("PDF file"), file));
+    left->addStretch();
+    layout->addLayout(left, 1);
+    auto *preview = new PagePreview;
+    preview->setFixedWidth(150);
+    auto *previewBox = group(QStringLiteral("Preview"), column({ preview }));
+    previewBox->setFixedHeight(190);
+    auto *right = new QVBoxLayout;
+    right->addWidget(previewBox);
+    right->addStretch();
+    layout->addLayout(right);
+    return page;
+}
+
+QWidget *imagesPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QFormLayout *colour = form();
+    colour->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
+        row({ makeSpin(300, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
+            makeSpin(150, 2400, QStringLiteral(" dpi")) }));
+    colour->addRow(QStringLiteral("Compression:"), makeCombo({ "JPEG" }));
+    colour->addRow(QStringLiteral("Quality:"), makeCombo({ "High" }));
+    layout->addWidget(group(QStringLiteral("Colour and greyscale images"), colour));
+    QFormLayout *mono = form();
+    mono->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
+        row({ makeSpin(1200, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
+            makeSpin(600, 2400, QStringLiteral(" dpi")) }));
+    mono->addRow(QStringLiteral("Compression:"), makeCombo({ "Lossless (fax group 4)" }));
+    layout->addWidget(group(QStringLiteral("Black-and-white images"), mono));
+    layout->addWidget(group(QStringLiteral("Other"),
+        column({ makeCheck(QStringLiteral("Keep transparent areas transparent"), true),
+            makeCheck(QStringLiteral("Smooth the edges of line art"), false) })));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *fontsPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group(QStringLiteral("Embedding"),
+        column({ makeRadio(QStringLiteral("Embed all fonts"), true),
+            makeRadio(QStringLiteral("Embed only the fonts that are not on every computer"), false),
+            makeRadio(QStringLiteral("Do not embed fonts"), false) })));
+    auto *subset = new QVBoxLayout;
+    subset->addLayout(
+        row({ makeCheck(QStringLiteral("Embed only the characters used when less than"), true),
+            makeSpin(100, 100, QStringLiteral(" %")),
+            makeLabel(QStringLiteral("of a font is used")) }));
+    layout->addWidget(group(QStringLiteral("Subsets"), subset));
+    auto *never = new QHBoxLayout;
+    auto *list = new QListWidget;
+    list->addItems({ "Book Serif Ornaments", "Classic Symbols", "Typewriter Dingbats" });
+    list->setFixedHeight(96);
+    never->addWidget(list);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(makeButton(QStringLiteral("Add...")));
+    buttons->addWidget(makeButton(QStringLiteral("Remove")));
+    buttons->addStretch();
+    never->addLayout(buttons);
+    layout->addWidget(group(QStringLiteral("Fonts never embedded"), never));
+    layout->addStretch();
+    return page;
+}
+
+// Four swatches showing how the chosen colour model keeps colours.
+class Swatches : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QColor colours[] = { QColor(0xd8, 0x3a, 0x2e), QColor(0x2e, 0x9a, 0x4a),
+            QColor(0x2b, 0x5e, 0xa3), QColor(0xf2, 0xc1, 0x2e), QColor(0x1a, 0x1a, 0x1a) };
+        int x = 0;
+        for (const QColor &colour : colours) {
+            p.fillRect(QRect(x, 0, 36, height()), colour);
+            x += 42;
+        }
+    }
+};
+
+QWidget *colorPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *swatches = new Swatches;
+    swatches->setFixedSize(206, 20);
+    layout->addWidget(group(QStringLiteral("Colour model"),
+        column({ makeRadio(QStringLiteral("RGB colour, for screens"), true),
+            makeRadio(QStringLiteral("CMYK colour, for printing presses"), false),
+            makeRadio(QStringLiteral("Greyscale"), false),
+            makeRadio(QStringLiteral("Black and white"), false), swatches })));
+    QFormLayout *profile = form();
+    profile->addRow(QStringLiteral("Colour profile:"), makeCombo({ "Standard RGB" }));
+    profile->addRow(
+        QString(), makeCheck(QStringLiteral("Keep the colours the document asks for"), true));
+    layout->addWidget(group(QStringLiteral("Colour management"), profile));
+    layout->addWidget(group(QStringLiteral("Black"),
+        column({ makeCheck(QStringLiteral("Print coloured text in black"), false),
+            makeCheck(QStringLiteral("Print coloured lines in black"), false) })));
+    layout->addStretch();
+    return page;
+}
+
+QLineEdit *makePassword()
+{
+    QLineEdit *edit = makeEdit(QStringLiteral("password"));
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QWidget *securityPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    auto *lock = new GlyphView(Glyph::Lock);
+    lock->setFixedSize(32, 32);
+    top->addWidget(lock);
+    top->addWidget(makeCheck(QStringLiteral("Protect the PDF file with passwords"), true));
+    top->addStretch();
+    top->addWidget(makeLabel(QStringLiteral("Encryption:")));
+    top->addWidget(makeCombo({ "256-bit AES" }));
+    layout->addLayout(top);
+    QFormLayout *passwords = form();
+    passwords->addRow(QStringLiteral("Password to open the file:"), makePassword());
+    passwords->addRow(QStringLiteral("Confirm the password:"), makePassword());
+    passwords->addRow(QStringLiteral("Password to change the settings:"), makePassword());
+    layout->addWidget(group(QStringLiteral("Passwords"), passwords));
+    QFormLayout *allowed = form();
+    allowed->addRow(makeCheck(QStringLiteral("Printing"), true), makeCombo({ "High quality" }));
+    allowed->addRow(makeCheck(QStringLiteral("Copying text and images"), true));
+    allowed->addRow(makeCheck(QStringLiteral("Changing the document"), false));
+    allowed->addRow(makeCheck(QStringLiteral("Filling in forms and signing"), true));
+    layout->addWidget(group(QStringLiteral("Allow the readers"), allowed));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *outputPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *saving = new QVBoxLayout;
+    saving->addWidget(
+        makeRadio(QStringLiteral("Ask for a file name and a folder each time"), true));
+    saving->addWidget(makeRadio(QStringLiteral("Save automatically into this folder:"), false));
+    auto *folder = new QHBoxLayout;
+    folder->setContentsMargins(22, 0, 0, 0);
+    folder->addWidget(makeEdit(QStringLiteral("Documents/Reports"), false));
+    folder->addWidget(makeButton(QStringLiteral("Browse..."), false, false));
+    saving->addLayout(folder);
+    layout->addWidget(group(QStringLiteral("Saving"), saving));
+    QFormLayout *naming = form();
+    naming->addRow(QStringLiteral("Name the file after:"), makeCombo({ "The document's name" }));
+    naming->addRow(QStringLiteral("When the file exists:"), makeCombo({ "Ask what to do" }));
+    layout->addWidget(group(QStringLiteral("File name"), naming));
+    layout->addWidget(group(QStringLiteral("After saving"),
+        column({ makeCheck(QStringLiteral("Open the PDF file in the PDF viewer"), true),
+            makeCheck(QStringLiteral("Show a notice when the file is ready"), true),
+            makeCheck(QStringLiteral("Attach the file to a new e-mail"), false) })));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *aboutPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(18);
+    auto *logo = new GlyphView(Glyph::FolvanePrinter);
+    logo->setFixedSize(64, 64);
+    top->addWidget(logo, 0, Qt::AlignTop);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(4);
+    names->addWidget(
+        makeLabel(QStringLiteral("Folvane"), Look::uiFont(26, QFont::Bold), Look::brand));
+    names->addWidget(makeLabel(QStringLiteral("PDF printer"), Look::uiFont(14)));
+    names->addWidget(makeLabel(QStringLiteral("Version 4.2"), Look::uiFont(), Look::secondaryText));
+    top->addLayout(names);
+    top->addStretch();
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addWidget(
+        makeParagraph(QStringLiteral("Folvane makes PDF files from any program that can print. "
+                                     "Choose Folvane in the program's print "
+                                     "dialog, print, and give the new PDF file a name.")));
+    layout->addSpacing(6);
+    layout->addWidget(makeParagraph(QStringLiteral(
+        "The settings on these tabs apply to every document printed to Folvane from this computer. "
+        "A program's own print dialog can change them for one document.")));
+    layout->addSpacing(12);
+    auto *details = form();
+    details->addRow(QStringLiteral("Printer name:"), makeLabel(QStringLiteral("Folvane")));
+    details->addRow(QStringLiteral("Printer type:"), makeLabel(QStringLiteral("PDF printer")));
+    details->addRow(
+        QStringLiteral("Settings folder:"), makeLabel(QStringLiteral("Folvane/Settings")));
+    layout->addWidget(group(QStringLiteral("Details"), details));
+    layout->addStretch();
+    layout->addLayout(row({ makeButton(QStringLiteral("Restore Default Settings")) }));
+    return page;
+}
+
+QImage preferencesSlide(const QString &name, int tab)
+{
+    Scene scene(name);
+    buildWriterWindow(scene, Scene::Focus::Inactive);
+    buildPrintDialog(scene, Scene::Focus::Inactive);
+    scene.addWindow(Preferences::dialog, QStringLiteral("Folvane Printing Preferences"),
+        Glyph::FolvanePrinter, Scene::Focus::Active, Scene::Kind::Dialog);
+    QList<int> widths;
+    for (const QRect &rect : Preferences::tabs)
+        widths.append(rect.width());
+    auto *tabs = scene.place(new FixedTabWidget(widths), Preferences::tabWidget);
+    for (const char *title :
+        { "General", "Images", "Fonts", "Color", "Security", "Output", "About" })
+        tabs->addTab(new QWidget, QString::fromLatin1(title));
+    tabs->setCurrentIndex(tab);
+    for (int i = 0; i < tabs->count(); ++i) {
+        scene.expectAt(
+            tabs->tabText(i) + QStringLiteral(" tab"), tabs->tabBar(),
+            [tabs, i] { return tabs->tabBar()->tabRect(i); },
+            Preferences::tabs.at(static_cast<size_t>(i)));
+    }
+
+    using Page = QWidget *(*)();
+    const Page pages[]
+        = { generalPage, imagesPage, fontsPage, colorPage, securityPage, outputPage, aboutPage };
+    scene.place(pages[tab](), pageArea);
+
+    QPushButton *ok = scene.place(makeButton(QStringLiteral("OK"), true), Preferences::okButton);
+    scene.expectAt(QStringLiteral("OK button"), ok, Preferences::okButton);
+    scene.place(makeButton(QStringLiteral("Cancel")), Preferences::okButton.translated(86, 0));
+    scene.place(makeButton(QStringLiteral("Apply"), false, false),
+        Preferences::okButton.translated(172, 0));
+    return scene.picture();
+}
+
+} // namespace
+
+QList<SlideDrawing> preferencesSlides()
+{
+    QList<SlideDrawing> slides;
+    for (int tab = 0; tab < 7; ++tab) {
+        const QString name = QChar(u'A' + tab) + QStringLiteral(".bmp");
+        slides.append({ name, [name, tab] { return preferencesSlide(name, tab); } });
+    }
+    return slides;
+}

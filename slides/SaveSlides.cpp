@@ -1,0 +1,147 @@
+#include "Controls.h"
+#include "Report.h"
+#include "Scenes.h"
+#include "SlideGeometry.h"
+#include "Slides.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace {
+
+using namespace SlideGeometry;
+
+constexpr int folderRowHeight = 22;
+constexpr int indentRole = Qt::UserRole;
+
+// A folder of the folder list, indented by its depth below the desktop.
+class FolderDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), folderRowHeight);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        QStyleOptionViewItem shifted = option;
+        shifted.rect.adjust(4 + 14 * index.data(indentRole).toInt(), 0, 0, 0);
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+};
+
+// A small picture of the document's first page, as the dialog previews the PDF file.
+class PagePreview : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ReportPage page;
+        page.resize(Page::sheet.width(), 760);
+        QPixmap full(page.size());
+        page.render(&full);
+        const QPixmap small
+            = full.scaled(size() - QSize(3, 3), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter p(this);
+        p.fillRect(QRect(QPoint(3, 3), small.size()), QColor(0xa8, 0xb0, 0xba));
+        p.drawPixmap(0, 0, small);
+    }
+};
+
+QImage saveSlide(const QString &name, bool folderListOpen)
+{
+    Scene scene(name);
+    buildWriterWindow(scene, Scene::Focus::Inactive);
+    scene.addWindow(Save::dialog, QStringLiteral("Folvane - Save PDF File"), Glyph::FolvanePrinter,
+        Scene::Focus::Active, Scene::Kind::Dialog);
+    const QRect client = clientRect(Save::dialog);
+    scene.place(new Fill(Qt::white), QRect(client.left(), client.top(), client.width(), 52));
+    scene.place(new Fill(QColor(0xc8, 0xcd, 0xd3)),
+        QRect(client.left(), client.top() + 52, client.width(), 1));
+    scene.place(
+        new GlyphView(Glyph::PdfDocument), QRect(client.left() + 12, client.top() + 10, 32, 32));
+    scene.place(makeLabel(QStringLiteral("Save the PDF file"), Look::uiFont(13, QFont::Bold)),
+        QRect(client.left() + 54, client.top() + 8, 380, 18));
+    scene.place(makeLabel(QStringLiteral(
+                    "Give the new PDF file a name and choose the folder to save it in.")),
+        QRect(client.left() + 54, client.top() + 28, 390, 16));
+
+    auto *information = scene.place(
+        new QGroupBox(QStringLiteral("Document information")), QRect(123, 224, 340, 122));
+    auto *fields = new QFormLayout(information);
+    fields->setVerticalSpacing(5);
+    fields->addRow(
+        QStringLiteral("Title:"), makeEdit(QStringLiteral("Riverside Community Library")));
+    fields->addRow(QStringLiteral("Author:"), makeEdit(QStringLiteral("Library committee")));
+    fields->addRow(QStringLiteral("Subject:"), makeEdit(QStringLiteral("Annual report")));
+    fields->addRow(
+        QStringLiteral("Keywords:"), makeEdit(QStringLiteral("library, members, report")));
+    scene.place(new PagePreview, QRect(484, 228, 74, 102));
+
+    scene.place(makeLabel(QStringLiteral("File name:")), QRect(123, 360, 64, 16));
+    scene.place(makeEdit(QStringLiteral("Annual report.pdf")), QRect(190, 356, 272, 24));
+    scene.place(makeLabel(QStringLiteral("Type:")), QRect(123, 390, 64, 16));
+    scene.place(makeCombo({ "PDF document (*.pdf)" }), QRect(190, 386, 272, 24));
+    scene.place(makeCheck(QStringLiteral("Open the PDF file after saving"), true),
+        QRect(190, 421, 272, 18));
+    scene.place(makeLabel(QStringLiteral("Folder:")), QRect(123, 461, 64, 16));
+    QComboBox *folder
+        = scene.place(makeIconCombo(Glyph::Folder, QStringLiteral("Reports")), Save::folderBox);
+    scene.expectAt(QStringLiteral("Folder box"), folder, Save::folderBox);
+
+    QPushButton *save = scene.place(makeButton(QStringLiteral("Save"), true), Save::saveButton);
+    scene.expectAt(QStringLiteral("Save button"), save, Save::saveButton);
+    scene.place(makeButton(QStringLiteral("Cancel")), Save::saveButton.translated(0, 30));
+
+    if (folderListOpen) {
+        auto *list = scene.place(new QListWidget, Save::folderList);
+        list->setItemDelegate(new FolderDelegate(list));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setIconSize(QSize(16, 16));
+        struct Folder
+        {
+            const char *name;
+            Glyph glyph;
+            int depth;
+        };
+        const Folder folders[] = { { "Desktop", Glyph::Desktop, 0 }, { "Home", Glyph::Home, 1 },
+            { "Documents", Glyph::OpenFolder, 2 }, { "Reports", Glyph::Folder, 3 },
+            { "Pictures", Glyph::Folder, 2 }, { "USB drive", Glyph::Drive, 0 } };
+        for (const Folder &entry : folders) {
+            auto *item = new QListWidgetItem(
+                glyphIcon(entry.glyph), QString::fromLatin1(entry.name), list);
+            item->setData(indentRole, entry.depth);
+        }
+        QListWidgetItem *chosen = list->item(3);
+        chosen->setSelected(true);
+        scene.expectAt(
+            QStringLiteral("Chosen folder"), list->viewport(),
+            [=] { return list->visualItemRect(chosen); }, Save::chosenFolder);
+    }
+    return scene.picture();
+}
+
+} // namespace
+
+QList<SlideDrawing> saveSlides()
+{
+    return {
+        { QStringLiteral("14.bmp"), [] { return saveSlide(QStringLiteral("14.bmp"), false); } },
+        { QStringLiteral("15.bmp"), [] { return saveSlide(QStringLiteral("15.bmp"), true); } },
+    };
+}

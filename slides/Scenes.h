@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Chrome.h"
+
+// Windows that several slides show, each built onto a scene at its fixed place.
+void buildWriterWindow(Scene &scene, Scene::Focus focus);
+// The print dialog of the word processor, with the Folvane printer chosen.
+void buildPrintDialog(Scene &scene, Scene::Focus focus);

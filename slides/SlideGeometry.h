@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+#include <array>
+
+// Where things stand on the slide pictures, in pixels of the 668 x 533 picture. The generator
+// places its widgets at these rectangles and stops when a widget lays itself out elsewhere; the
+// lessons point at these places.
+namespace SlideGeometry {
+
+inline constexpr QSize slideSize { 668, 533 };
+
+// Every window on every slide has the same chrome: a 3-pixel border and a 24-pixel title bar.
+inline constexpr int frameBorder = 3;
+inline constexpr int titleBarHeight = 24;
+constexpr QRect clientRect(const QRect &frame)
+{
+    return frame.adjusted(frameBorder, frameBorder + titleBarHeight, -frameBorder, -frameBorder);
+}
+
+// The smallest rectangle holding both.
+constexpr QRect united(const QRect &a, const QRect &b)
+{
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+        QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// Printers window: 0.bmp to 3.bmp, and behind the Properties dialog on 4.bmp and 5.bmp.
+namespace Printers {
+inline constexpr QRect window { 0, 0, 668, 533 };
+inline constexpr QRect menuBar { 3, 27, 662, 22 };
+inline constexpr QRect toolBar { 3, 49, 662, 24 };
+inline constexpr QRect taskPane { 3, 74, 168, 455 };
+inline constexpr QRect itemArea { 171, 74, 494, 455 };
+// The Folvane tile: icon, name and status (1.bmp, 0.bmp).
+inline constexpr QRect folvaneTile { 192, 105, 226, 40 };
+inline constexpr QRect folvaneIcon { 196, 109, 32, 32 };
+// Empty part of the item area, below the last printer.
+inline constexpr QRect quietArea { 180, 380, 476, 140 };
+} // namespace Printers
+
+// The Folvane item's context menu (2.bmp, 3.bmp).
+namespace PrinterMenu {
+inline constexpr QPoint origin { 352, 145 };
+inline constexpr QRect printingPreferencesItem { 352, 189, 170, 22 };
+inline constexpr QRect propertiesItem { 352, 401, 170, 22 };
+} // namespace PrinterMenu
+
+// The printer's Properties dialog (4.bmp, 5.bmp), over the Printers window.
+namespace Properties {
+inline constexpr QRect dialog { 0, 5, 636, 526 };
+inline constexpr int tabWidth = 88;
+inline constexpr QRect generalTab { 5, 41, tabWidth, 24 };
+inline constexpr QRect sharingTab { 5 + tabWidth, 41, tabWidth, 24 };
+// "Share this printer", chosen, and the share name below it (5.bmp).
+inline constexpr QRect shareChoice { 38, 184, 200, 18 };
+inline constexpr QRect shareNameLabel { 58, 207, 80, 18 };
+inline constexpr QRect shareName { 140, 205, 280, 22 };
+inline constexpr QRect sharingSubject = united(shareChoice, shareName);
+inline constexpr QRect okButton { 372, 495, 80, 24 };
+} // namespace Properties
+
+// The word processor with the document (10.bmp, 11.bmp, and behind 12.bmp to 16.bmp).
+namespace Writer {
+inline constexpr QRect window { 0, 0, 668, 533 };
+inline constexpr QRect menuBar { 3, 27, 662, 22 };
+inline constexpr QRect fileMenuTitle { 9, 27, 28, 22 };
+inline constexpr QRect toolBar { 3, 49, 662, 26 };
+inline constexpr QRect ruler { 3, 75, 662, 18 };
+inline constexpr QRect documentArea { 3, 93, 662, 414 };
+inline constexpr QRect statusBar { 3, 507, 662, 22 };
+inline constexpr QPoint fileMenuOrigin { 9, 49 };
+inline constexpr QRect printItem { 9, 246, 161, 22 };
+} // namespace Writer
+
+// The report as a page: its top-left corner, and a band of it left blank between two sections,
+// where the conversion caption is flashed on 10.bmp and the pointer rests on 16.bmp and 18.bmp.
+namespace Page {
+inline constexpr QRect sheet { 64, 101, 540, 700 };
+inline constexpr QRect quietBand { 96, 336, 452, 44 };
+} // namespace Page
+
+// The word processor's print dialog (12.bmp).
+namespace Print {
+inline constexpr QRect dialog { 96, 64, 488, 452 };
+inline constexpr QRect printerList { 117, 172, 446, 80 };
+// The Folvane printer's icon and name in the printer list.
+inline constexpr QRect folvaneItem { 353, 173, 49, 49 };
+inline constexpr QRect preferencesButton { 300, 449, 94, 26 };
+inline constexpr QRect printButton { 300, 476, 94, 26 };
+inline constexpr QRect cancelButton { 400, 476, 84, 26 };
+} // namespace Print
+
+// Folvane Printing Preferences (A.bmp to G.bmp): one slide per tab, the tab of the slide's letter
+// chosen.
+namespace Preferences {
+inline constexpr QRect dialog { 0, 0, 616, 531 };
+inline constexpr QRect tabWidget { 5, 36, 605, 451 };
+inline constexpr std::array<QRect, 7> tabs { {
+    { 5, 36, 47, 24 },
+    { 52, 36, 60, 24 },
+    { 112, 36, 58, 24 },
+    { 170, 36, 38, 24 },
+    { 208, 36, 46, 24 },
+    { 254, 36, 40, 24 },
+    { 294, 36, 56, 24 },
+} };
+inline constexpr QRect okButton { 353, 495, 80, 24 };
+} // namespace Preferences
+
+// The printer's "Save PDF File" dialog (14.bmp, 15.bmp), over the word processor.
+namespace Save {
+inline constexpr QRect dialog { 112, 136, 464, 360 };
+inline constexpr QRect saveButton { 474, 356, 90, 25 };
+inline constexpr QRect folderBox { 190, 456, 272, 25 };
+// The folder box's list, opened upwards, and the folder chosen in it (15.bmp).
+inline constexpr QRect folderList { 190, 322, 272, 134 };
+inline constexpr QRect chosenFolder { 191, 389, 270, 22 };
+} // namespace Save
+
+// The finished conversion's notice (16.bmp), over the word processor.
+namespace Notice {
+inline constexpr QRect window { 150, 150, 360, 172 };
+} // namespace Notice
+
+// The PDF viewer (17.bmp, 18.bmp).
+namespace Viewer {
+inline constexpr QRect window { 0, 0, 668, 533 };
+inline constexpr QRect documentArea { 3, 83, 662, 424 };
+} // namespace Viewer
+
+} // namespace SlideGeometry

@@ -1,0 +1,6 @@
+#include "Slides.h"
+
+QList<SlideDrawing> allSlides()
+{
+    return printerSlides() + writerSlides() + preferencesSlides() + saveSlides();
+}

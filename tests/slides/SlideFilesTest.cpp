@@ -1,0 +1,123 @@
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "slides/SlideGeometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+
+using namespace SlideGeometry;
+
+namespace {
+
+QString slideFile(const QString &name)
+{
+    return QDir(QStringLiteral(SLIDES_DIR)).filePath(name);
+}
+
+QImage loadSlide(const QString &name)
+{
+    TImage image;
+    image.loadFromFile(slideFile(name));
+    return image.picture();
+}
+
+} // namespace
+
+class SlideFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slideLoads_data();
+    void slideLoads();
+    void emptySpaceIsPlain_data();
+    void emptySpaceIsPlain();
+    void captionFallsOnThePlainBand();
+};
+
+void SlideFilesTest::slideLoads_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp",
+             "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp",
+             "C.bmp", "D.bmp", "E.bmp", "F.bmp", "G.bmp" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Loaded as the tutorial loads its slides, and stored as a 24-bit bitmap without compression.
+void SlideFilesTest::slideLoads()
+{
+    QFETCH(QString, name);
+    try {
+        QCOMPARE(loadSlide(name).size(), QSize(668, 533));
+    } catch (const Exception &error) {
+        QFAIL(qPrintable(error.message()));
+    }
+    QFile file(slideFile(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(54);
+    QCOMPARE(header.size(), 54);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 28), quint16(24));
+    QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 30), quint32(0));
+}
+
+void SlideFilesTest::emptySpaceIsPlain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("space");
+    QTest::newRow("0.bmp: below the printers") << QStringLiteral("0.bmp") << Printers::quietArea;
+    QTest::newRow("1.bmp: below the printers") << QStringLiteral("1.bmp") << Printers::quietArea;
+    QTest::newRow("10.bmp: band of the page") << QStringLiteral("10.bmp") << Page::quietBand;
+    QTest::newRow("16.bmp: band of the page") << QStringLiteral("16.bmp") << Page::quietBand;
+    QTest::newRow("18.bmp: band of the page") << QStringLiteral("18.bmp") << Page::quietBand;
+}
+
+void SlideFilesTest::emptySpaceIsPlain()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, space);
+    const QImage slide = loadSlide(name);
+    const QRgb plain = slide.pixel(space.topLeft());
+    for (int y = space.top(); y <= space.bottom(); ++y) {
+        for (int x = space.left(); x <= space.right(); ++x) {
+            if (slide.pixel(x, y) != plain)
+                QFAIL(qPrintable(QStringLiteral("something is drawn at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+// The conversion caption, drawn as the Essentials lesson draws it on "10.bmp", stays on the
+// page's plain band.
+void SlideFilesTest::captionFallsOnThePlainBand()
+{
+    TImage image;
+    image.loadFromFile(slideFile(QStringLiteral("10.bmp")));
+    const QImage before = image.picture();
+    TCanvas &canvas = image.canvas();
+    canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(16);
+    canvas.setFontColor(clRed);
+    canvas.textOut(100, 345, QStringLiteral("Conversion from DOC to PDF in progress ..."));
+
+    QRect drawn;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (image.picture().pixel(x, y) != before.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(drawn.width() > 300);
+    QVERIFY2(Page::quietBand.contains(drawn),
+        qPrintable(QStringLiteral("caption covers (%1, %2)-(%3, %4)")
+                       .arg(drawn.left())
+                       .arg(drawn.top())
+                       .arg(drawn.right())
+                       .arg(drawn.bottom())));
+}
+
+QTEST_MAIN(SlideFilesTest)
+#include "SlideFilesTest.moc"
