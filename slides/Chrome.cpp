@@ -182,8 +182,13 @@ QWidget *Scene::addWindow(
     const QRect &frame, const QString &title, Glyph icon, Focus focus, Kind kind)
 {
     if (kind == Kind::Dialog)
-        place(new Shadow(this), frame.adjusted(0, 0, 6, 6));
+        addShadow(frame);
     return place(new WindowFrame(title, icon, focus, kind, this), frame);
+}
+
+void Scene::addShadow(const QRect &rect)
+{
+    place(new Shadow(this), rect.adjusted(0, 0, 6, 6));
 }
 
 void Scene::addPopup(QWidget *popup, const QPoint &topLeft)

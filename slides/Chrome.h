@@ -30,6 +30,8 @@ public:
     }
 
     void addPopup(QWidget *popup, const QPoint &topLeft);
+    // A soft shadow for a window or list that is placed next at `rect`.
+    void addShadow(const QRect &rect);
 
     // Lays out and paints the slide. Throws std::runtime_error when a widget that holds a place
     // the lessons point at has laid itself out elsewhere than `expected`.

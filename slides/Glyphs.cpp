@@ -448,7 +448,7 @@ void paintGlyph(QPainter &painter, Glyph glyph, const QRectF &box)
 void paintShareBadge(QPainter &painter, const QRectF &iconBox)
 {
     const double unit = iconBox.width() / 32.0;
-    const QRectF badge(iconBox.left() - unit, iconBox.bottom() - 15 * unit, 15 * unit, 15 * unit);
+    const QRectF badge(iconBox.left() - unit, iconBox.bottom() - 17 * unit, 17 * unit, 17 * unit);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 1.5 * unit));
@@ -460,10 +460,10 @@ void paintShareBadge(QPainter &painter, const QRectF &iconBox)
     painter.setBrush(Qt::white);
     const double cx = badge.center().x();
     const double cy = badge.center().y();
-    for (double dx : { -2.6 * unit, 2.6 * unit }) {
-        painter.drawEllipse(QPointF(cx + dx, cy - 2.2 * unit), 1.8 * unit, 1.8 * unit);
+    for (double dx : { -3.0 * unit, 3.0 * unit }) {
+        painter.drawEllipse(QPointF(cx + dx, cy - 2.4 * unit), 2.0 * unit, 2.0 * unit);
         painter.drawChord(
-            QRectF(cx + dx - 3 * unit, cy + 0.6 * unit, 6 * unit, 6 * unit), 0, 180 * 16);
+            QRectF(cx + dx - 3.4 * unit, cy + 0.6 * unit, 6.8 * unit, 6.8 * unit), 0, 180 * 16);
     }
     painter.restore();
 }

@@ -60,7 +60,7 @@ void apply()
 {
     requireFamily(sansFamily);
     requireFamily(serifFamily);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     auto *style = new SlideStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());

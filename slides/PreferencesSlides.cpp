@@ -119,7 +119,7 @@ QWidget *generalPage()
     auto *preview = new PagePreview;
     preview->setFixedWidth(150);
     auto *previewBox = group(QStringLiteral("Preview"), column({ preview }));
-    previewBox->setFixedHeight(190);
+    previewBox->setFixedHeight(200);
     auto *right = new QVBoxLayout;
     right->addWidget(previewBox);
     right->addStretch();
@@ -138,7 +138,7 @@ QWidget *imagesPage()
             makeSpin(150, 2400, QStringLiteral(" dpi")) }));
     colour->addRow(QStringLiteral("Compression:"), makeCombo({ "JPEG" }));
     colour->addRow(QStringLiteral("Quality:"), makeCombo({ "High" }));
-    layout->addWidget(group(QStringLiteral("Colour and greyscale images"), colour));
+    layout->addWidget(group(QStringLiteral("Color and grayscale images"), colour));
     QFormLayout *mono = form();
     mono->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
         row({ makeSpin(1200, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
@@ -206,19 +206,19 @@ QWidget *colorPage()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *swatches = new Swatches;
     swatches->setFixedSize(206, 20);
-    layout->addWidget(group(QStringLiteral("Colour model"),
-        column({ makeRadio(QStringLiteral("RGB colour, for screens"), true),
-            makeRadio(QStringLiteral("CMYK colour, for printing presses"), false),
-            makeRadio(QStringLiteral("Greyscale"), false),
+    layout->addWidget(group(QStringLiteral("Color model"),
+        column({ makeRadio(QStringLiteral("RGB color, for screens"), true),
+            makeRadio(QStringLiteral("CMYK color, for printing presses"), false),
+            makeRadio(QStringLiteral("Grayscale"), false),
             makeRadio(QStringLiteral("Black and white"), false), swatches })));
     QFormLayout *profile = form();
-    profile->addRow(QStringLiteral("Colour profile:"), makeCombo({ "Standard RGB" }));
+    profile->addRow(QStringLiteral("Color profile:"), makeCombo({ "Standard RGB" }));
     profile->addRow(
-        QString(), makeCheck(QStringLiteral("Keep the colours the document asks for"), true));
-    layout->addWidget(group(QStringLiteral("Colour management"), profile));
+        QString(), makeCheck(QStringLiteral("Keep the colors the document asks for"), true));
+    layout->addWidget(group(QStringLiteral("Color management"), profile));
     layout->addWidget(group(QStringLiteral("Black"),
-        column({ makeCheck(QStringLiteral("Print coloured text in black"), false),
-            makeCheck(QStringLiteral("Print coloured lines in black"), false) })));
+        column({ makeCheck(QStringLiteral("Print colored text in black"), false),
+            makeCheck(QStringLiteral("Print colored lines in black"), false) })));
     layout->addStretch();
     return page;
 }

@@ -197,7 +197,7 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
 
     addGroupHeader(scene, 162, QStringLiteral("Office printers (3)"));
     scene.place(makeTiles({ { "Office Laser 2", "Ready", "Second floor", Glyph::Printer },
-                              { "Colour Inkjet 4", "Ready", "Design studio", Glyph::InkjetPrinter },
+                              { "Color Inkjet 4", "Ready", "Design studio", Glyph::InkjetPrinter },
                               { "Front Desk Copier", "Offline", "Reception", Glyph::Copier } },
                     &scene),
         QRect(192, 184, 470, 2 * (tileHeight + tileGap)));
@@ -315,7 +315,7 @@ QImage propertiesSlide(const QString &name, bool sharing)
         QWidget *left = new QWidget(features);
         left->setGeometry(14, 24, 280, 140);
         QVBoxLayout *lines = stack(left, 6);
-        for (const char *text : { "Colour: Yes", "Double-sided: Yes", "Staple: No",
+        for (const char *text : { "Color: Yes", "Double-sided: Yes", "Staple: No",
                  "Speed: As fast as the computer", "Maximum resolution: 2400 dpi" })
             lines->addWidget(makeLabel(QString::fromLatin1(text)));
         lines->addStretch();

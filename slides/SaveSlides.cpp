@@ -108,7 +108,12 @@ QImage saveSlide(const QString &name, bool folderListOpen)
     scene.place(makeButton(QStringLiteral("Cancel")), Save::saveButton.translated(0, 30));
 
     if (folderListOpen) {
+        scene.addShadow(Save::folderList);
         auto *list = scene.place(new QListWidget, Save::folderList);
+        list->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette framed = list->palette();
+        framed.setColor(QPalette::WindowText, QColor(0x5a, 0x63, 0x6e));
+        list->setPalette(framed);
         list->setItemDelegate(new FolderDelegate(list));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

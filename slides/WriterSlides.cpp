@@ -309,7 +309,7 @@ void buildWriterWindow(Scene &scene, Scene::Focus focus)
     scene.place(new Ruler, Writer::ruler);
     placePage(scene, Writer::documentArea, Look::workspace);
     QStatusBar *status = scene.place(
-        makeStatusBar({ "Page 1 of 2", "Words: 412", "English (UK)" }), Writer::statusBar);
+        makeStatusBar({ "Page 1 of 2", "Words: 412", "English (US)" }), Writer::statusBar);
     status->setSizeGripEnabled(true);
 }
 
@@ -336,7 +336,7 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
         Glyph glyph;
     };
     const Printer list[]
-        = { { "Add Printer", Glyph::AddPrinter }, { "Colour Inkjet 4", Glyph::InkjetPrinter },
+        = { { "Add Printer", Glyph::AddPrinter }, { "Color Inkjet 4", Glyph::InkjetPrinter },
               { "Folvane", Glyph::FolvanePrinter }, { "Front Desk Copier", Glyph::Copier },
               { "Fax", Glyph::Fax }, { "Office Laser 2", Glyph::Printer } };
     for (const Printer &printer : list)

@@ -1,0 +1,22 @@
+# Draws the slides a second time into WORK and compares them byte for byte with those the build
+# wrote into REFERENCE: the drawing must give the same files on every run.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${GENERATOR} ${WORK} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "drawing the slides failed: ${result}")
+endif()
+file(GLOB drawn RELATIVE ${WORK} ${WORK}/*.bmp)
+list(LENGTH drawn count)
+if(NOT count EQUAL 21)
+    message(FATAL_ERROR "${count} slides drawn, 21 expected")
+endif()
+foreach(name IN LISTS drawn)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${REFERENCE}/${name}
+        RESULT_VARIABLE differs)
+    if(differs)
+        list(APPEND changed ${name})
+    endif()
+endforeach()
+if(changed)
+    message(FATAL_ERROR "drawn differently the second time: ${changed}")
+endif()
