@@ -1,7 +1,8 @@
 #include "platform/Desktop.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 // The system's printer-settings entry: /y makes the printer named by /n the default. Hidden,
 // not waited for, its result ignored.

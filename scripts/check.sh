@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds, and runs the whole test suite. With --sanitize, builds into
+# build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
-scripts/build.sh
-ctest --test-dir build --output-on-failure --timeout 600
+if [[ "${1:-}" == "--sanitize" ]]; then
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF
+    cmake --build build-asan --parallel "$(nproc)"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir build-asan --output-on-failure --timeout 900
+else
+    scripts/build.sh
+    ctest --test-dir build --output-on-failure --timeout 600
+fi
