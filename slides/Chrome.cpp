@@ -4,7 +4,6 @@
 #include "SlideGeometry.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -58,7 +57,7 @@ protected:
         paintGlyph(p, m_icon, QRectF(title.left() + 5, title.top() + 4, 16, 16));
         p.setFont(Look::titleFont());
         p.setPen(m_active ? QColor(Qt::white) : QColor(0xf4, 0xf6, 0xf9));
-        int buttons = m_kind == Scene::Kind::MainWindow ? 3 : 1;
+        const int buttons = m_kind == Scene::Kind::MainWindow ? 3 : 1;
         const QRect text = title.adjusted(27, 0, -(buttons * 24 + 6), 0);
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, m_title);
 
@@ -66,7 +65,7 @@ protected:
         QRect button(
             title.right() - 3 - buttonWidth + 1, title.top() + 3, buttonWidth, titleBarHeight - 6);
         for (int i = 0; i < buttons; ++i) {
-            paintCaptionButton(p, button, i);
+            paintCaptionButton(p, button, static_cast<CaptionButton>(i));
             button.translate(-(buttonWidth + 2), 0);
         }
 
@@ -75,9 +74,12 @@ protected:
     }
 
 private:
-    void paintCaptionButton(QPainter &p, const QRect &r, int which) const
+    // From the right edge of the title bar leftwards.
+    enum class CaptionButton { Close, Maximize, Minimize };
+
+    void paintCaptionButton(QPainter &p, const QRect &r, CaptionButton which) const
     {
-        const bool close = which == 0;
+        const bool close = which == CaptionButton::Close;
         QColor top = close && m_active ? QColor(0xd8, 0x6a, 0x5a)
                                        : QColor(255, 255, 255, m_active ? 70 : 90);
         QColor bottom = close && m_active ? QColor(0xb8, 0x3c, 0x2e)
@@ -94,7 +96,7 @@ private:
             p.setRenderHint(QPainter::Antialiasing);
             p.drawLine(QPointF(c.x() - 4, c.y() - 4), QPointF(c.x() + 3, c.y() + 3));
             p.drawLine(QPointF(c.x() + 3, c.y() - 4), QPointF(c.x() - 4, c.y() + 3));
-        } else if (which == 1) {
+        } else if (which == CaptionButton::Maximize) {
             p.setPen(QPen(Qt::white, 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(c.x() - 5, c.y() - 4, 9, 7);

@@ -76,7 +76,7 @@ public:
     explicit FixedTabWidget(const QList<int> &tabWidths, QWidget *parent = nullptr);
 };
 
-// A light panel with a caption line, as on the left of a folder window.
+// A light panel with a rule along its right edge, as on the left of a folder window.
 class Pane : public QWidget
 {
 public:

@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,6 @@
 #include "Slides.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,7 +208,6 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
 QMenu *makePrinterMenu(Scene &scene, bool preferences)
 {
     auto *menu = new QMenu(&scene);
-    menu->setWindowFlags(Qt::Widget);
     QAction *open = menu->addAction(QStringLiteral("Open"));
     menu->setDefaultAction(open);
     QAction *makeDefault = menu->addAction(QStringLiteral("Set as Default Printer"));
@@ -228,10 +226,8 @@ QMenu *makePrinterMenu(Scene &scene, bool preferences)
     menu->addSeparator();
     QAction *properties = menu->addAction(QStringLiteral("Properties"));
     menu->setActiveAction(preferences ? printingPreferences : properties);
-    menu->hide();
 
     scene.addPopup(menu, PrinterMenu::origin);
-    menu->adjustSize();
     scene.expectAt(
         QStringLiteral("Printing Preferences item"), menu,
         [=] { return menu->actionGeometry(printingPreferences); },

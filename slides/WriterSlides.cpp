@@ -20,7 +20,6 @@
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,7 +146,6 @@ QImage writerSlide(const QString &name, bool fileMenuOpen)
     if (fileMenuOpen) {
         scene.place(new OpenMenuTitle(QStringLiteral("File")), Writer::fileMenuTitle);
         auto *menu = new QMenu(&scene);
-        menu->setWindowFlags(Qt::Widget);
         menu->addAction(glyphIcon(Glyph::Document), QStringLiteral("New"));
         menu->addAction(glyphIcon(Glyph::OpenFolder), QStringLiteral("Open..."));
         menu->addAction(QStringLiteral("Recent Documents"));
@@ -165,7 +163,6 @@ QImage writerSlide(const QString &name, bool fileMenuOpen)
         menu->addSeparator();
         menu->addAction(QStringLiteral("Exit"));
         menu->setActiveAction(print);
-        menu->hide();
         scene.addPopup(menu, Writer::fileMenuOrigin);
         scene.expectAt(
             QStringLiteral("Print item"), menu, [=] { return menu->actionGeometry(print); },
