@@ -38,7 +38,6 @@ inline constexpr QRect taskPane { 3, 74, 168, 455 };
 inline constexpr QRect itemArea { 171, 74, 494, 455 };
 // The Folvane tile: icon, name and status (1.bmp, 0.bmp).
 inline constexpr QRect folvaneTile { 192, 105, 226, 40 };
-inline constexpr QRect folvaneIcon { 196, 109, 32, 32 };
 // Empty part of the item area, below the last printer.
 inline constexpr QRect quietArea { 180, 380, 476, 140 };
 } // namespace Printers
@@ -77,8 +76,9 @@ inline constexpr QPoint fileMenuOrigin { 9, 49 };
 inline constexpr QRect printItem { 9, 246, 161, 22 };
 } // namespace Writer
 
-// The report as a page: its top-left corner, and a band of it left blank between two sections,
-// where the conversion caption is flashed on 10.bmp and the pointer rests on 16.bmp and 18.bmp.
+// The report's page, which runs on below the window's edge, and a band of it left blank between
+// two sections, where the conversion caption is flashed on 10.bmp and the pointer rests on 10.bmp,
+// 16.bmp and 18.bmp.
 namespace Page {
 inline constexpr QRect sheet { 64, 101, 540, 700 };
 inline constexpr QRect quietBand { 96, 336, 452, 44 };

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "slides/SlideGeometry.h"
+#include "support/Fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +41,8 @@ private slots:
 void SlideFilesTest::slideLoads_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp",
-             "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp",
-             "C.bmp", "D.bmp", "E.bmp", "F.bmp", "G.bmp" })
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QString &name : slideNames())
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 // Loaded as the tutorial loads its slides, and stored as a 24-bit bitmap without compression.
