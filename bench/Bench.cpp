@@ -147,7 +147,8 @@ void roundTripToServer()
 }
 
 // Start-up, memory and idle load of the tutorial against the least window, and what the printer
-// command costs the first paint: the tutorial once more with the command's start failing at once.
+// command costs the first paint: the tutorial once more with the command's start failing at once
+// (no lpoptions on its PATH, so that nothing is spawned).
 QList<Row> startupRows(int runs, QStringList &breakdown)
 {
     struct Variant
@@ -158,8 +159,8 @@ QList<Row> startupRows(int runs, QStringList &breakdown)
         long idleTicks = 0;
     };
     enum { Tutorial, WithoutPrinter, Least };
-    Variant variants[] = { { FOLVANE_PROGRAM, {} },
-        { FOLVANE_PROGRAM, { "LD_PRELOAD=" FOLVANE_NO_FORK } }, { FOLVANE_LEAST_WINDOW, {} } };
+    Variant variants[] = { { FOLVANE_PROGRAM, {} }, { FOLVANE_PROGRAM, { "PATH=/nonexistent" } },
+        { FOLVANE_LEAST_WINDOW, {} } };
     std::vector<double> startRatios, unprintedRatios, printerDelays;
     movePointerAway();
     for (int run = 0; run < runs; ++run) {
@@ -195,8 +196,7 @@ QList<Row> startupRows(int runs, QStringList &breakdown)
                        "the printer command's start failing at once %3 ms (%4 × the least "
                        "window), the least window %5 ms. The printer command is started in the "
                        "window's constructor, before show(); its start blocks the caller %6 ms "
-                       "(median of 7 starts in this process) while it waits for the command's "
-                       "double fork and exec.")
+                       "(median of 7 starts in this process) while it spawns the command.")
             .arg(runs)
             .arg(number(median(variants[Tutorial].ms), 0),
                 number(median(variants[WithoutPrinter].ms), 0), number(median(unprintedRatios), 2),

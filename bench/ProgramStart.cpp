@@ -3,11 +3,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include <spawn.h>
@@ -110,8 +113,17 @@ StartRun measureStart(
     char *argv[] = { path.data(), nullptr };
     std::vector<std::string> variables = environment;
     std::vector<char *> envp;
-    for (char **variable = environ; *variable; ++variable)
-        envp.push_back(*variable);
+    // The given variables replace those of the same name.
+    const auto overridden = [&](const char *variable) {
+        const std::string_view name(variable, std::strcspn(variable, "="));
+        return std::any_of(variables.begin(), variables.end(), [&](const std::string &own) {
+            return own.compare(0, name.size() + 1, std::string(name) + '=') == 0;
+        });
+    };
+    for (char **variable = environ; *variable; ++variable) {
+        if (!overridden(*variable))
+            envp.push_back(*variable);
+    }
     for (std::string &variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
