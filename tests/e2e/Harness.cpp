@@ -1,0 +1,358 @@
+#include "Harness.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <bit>
+
+// Xlib last: its macros (None, Bool, Status) would clash with Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+int countDark(const QImage &image, QRect *bounds)
+{
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) >= 100 || qGreen(pixel) >= 100 || qBlue(pixel) >= 100)
+                continue;
+            ++count;
+            box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (bounds)
+        *bounds = box;
+    return count;
+}
+
+int countColor(const QImage &image, QRgb color, QRect *bounds)
+{
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != (color & 0xFFFFFF))
+                continue;
+            ++count;
+            box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (bounds)
+        *bounds = box;
+    return count;
+}
+
+namespace {
+
+// Windows of the program come and go while the tests look at them: a request about a window
+// that has just gone must fail quietly instead of ending the test.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+QString textProperty(Display *display, Window window, Atom property)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, AnyPropertyType, &type,
+            &format, &count, &remaining, &data)
+            != Success
+        || !data)
+        return {};
+    const QString text
+        = format == 8 ? QString::fromUtf8(reinterpret_cast<char *>(data), int(count)) : QString();
+    XFree(data);
+    return text;
+}
+
+int channel(unsigned long pixel, unsigned long mask)
+{
+    return mask ? int((pixel & mask) >> std::countr_zero(mask)) : 0;
+}
+
+} // namespace
+
+XServer::XServer()
+{
+    XSetErrorHandler(ignoreXError);
+}
+
+XServer::~XServer()
+{
+    stop();
+}
+
+bool XServer::start(QString *error)
+{
+    // The server writes its display number to the descriptor given with -displayfd once it
+    // accepts connections: here its standard output.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+    m_xvfb.setProcessEnvironment(environment);
+    m_xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-noreset"),
+            QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (!m_xvfb.waitForStarted(10000)) {
+        *error = QStringLiteral("Xvfb did not start: %1").arg(m_xvfb.errorString());
+        return false;
+    }
+    QByteArray number;
+    const bool announced = waitFor(
+        [&] {
+            number += m_xvfb.readAllStandardOutput();
+            return number.contains('\n') || m_xvfb.state() == QProcess::NotRunning;
+        },
+        30s);
+    if (!announced || !number.contains('\n')) {
+        *error = QStringLiteral("Xvfb gave no display number: %1")
+                     .arg(QString::fromLocal8Bit(m_xvfb.readAllStandardError()));
+        return false;
+    }
+    m_display = u':' + QString::fromLatin1(number.trimmed());
+    m_connection = XOpenDisplay(m_display.toLatin1().constData());
+    if (!m_connection) {
+        *error = QStringLiteral("cannot connect to Xvfb on %1").arg(m_display);
+        return false;
+    }
+    return true;
+}
+
+void XServer::stop()
+{
+    if (m_connection) {
+        XCloseDisplay(m_connection);
+        m_connection = nullptr;
+    }
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(10000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(10000);
+        }
+    }
+}
+
+QSize XServer::screenSize() const
+{
+    const int screen = DefaultScreen(m_connection);
+    return { DisplayWidth(m_connection, screen), DisplayHeight(m_connection, screen) };
+}
+
+unsigned long XServer::findWindow(const QString &title) const
+{
+    const Atom netName = XInternAtom(m_connection, "_NET_WM_NAME", False);
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(
+            m_connection, DefaultRootWindow(m_connection), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        const Window window = children[i];
+        if (!isViewable(window))
+            continue;
+        if (textProperty(m_connection, window, netName) == title
+            || textProperty(m_connection, window, XA_WM_NAME) == title)
+            found = window;
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool XServer::isViewable(unsigned long window) const
+{
+    XWindowAttributes attributes;
+    return window && XGetWindowAttributes(m_connection, window, &attributes)
+        && attributes.map_state == IsViewable;
+}
+
+QRect XServer::geometry(unsigned long window) const
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(m_connection, window, &attributes))
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(
+        m_connection, window, DefaultRootWindow(m_connection), 0, 0, &x, &y, &child);
+    return { x, y, attributes.width, attributes.height };
+}
+
+QPoint XServer::pointer() const
+{
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_connection, DefaultRootWindow(m_connection), &root, &child, &rootX, &rootY, &x,
+        &y, &mask);
+    return { rootX, rootY };
+}
+
+QImage XServer::grab(const QRect &rect) const
+{
+    const QRect area = rect & QRect(QPoint(0, 0), screenSize());
+    if (area.isEmpty())
+        return {};
+    XImage *shot = XGetImage(m_connection, DefaultRootWindow(m_connection), area.x(), area.y(),
+        unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!shot)
+        return {};
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            line[x] = qRgb(channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                channel(pixel, shot->blue_mask));
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+bool XServer::xdotool(const QStringList &arguments) const
+{
+    return finishedWell(*startXdotool(arguments));
+}
+
+std::unique_ptr<QProcess> XServer::startXdotool(const QStringList &arguments) const
+{
+    auto tool = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    tool->setProcessEnvironment(environment);
+    tool->start(QStringLiteral("xdotool"), arguments);
+    return tool;
+}
+
+bool finishedWell(QProcess &tool)
+{
+    if (!tool.waitForFinished(30000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+Tutorial::Tutorial(XServer &server, const QString &executable)
+    : m_server(server)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("home"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    m_environment = QProcessEnvironment::systemEnvironment();
+    // A real X server, whatever the surroundings ask for.
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
+    m_environment.insert(QStringLiteral("HOME"), home());
+    m_environment.insert(
+        QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    m_environment.insert(
+        QStringLiteral("CUPS_SERVER"), m_dir.filePath(QStringLiteral("no-print-server")));
+    m_process.setProgram(executable);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+Tutorial::~Tutorial()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+}
+
+QString Tutorial::home() const
+{
+    return m_dir.filePath(QStringLiteral("home"));
+}
+
+bool Tutorial::start()
+{
+    m_process.setProcessEnvironment(m_environment);
+    m_process.start();
+    if (!m_process.waitForStarted(30000))
+        return false;
+    const bool shown = waitFor(
+        [&] {
+            m_window = m_server.findWindow(windowTitle);
+            return m_window || m_process.state() == QProcess::NotRunning;
+        },
+        60s);
+    if (!shown || !m_window)
+        return false;
+    m_geometry = m_server.geometry(m_window);
+    // Mapped is not yet painted: the first screen is there once its image is white.
+    return waitFor(
+        [&] { return grab(QRect(600, 100, 1, 1)).pixel(0, 0) == qRgb(255, 255, 255); }, 60s);
+}
+
+bool Tutorial::waitForExit(std::chrono::milliseconds timeout)
+{
+    return m_process.state() == QProcess::NotRunning
+        || m_process.waitForFinished(int(timeout.count()));
+}
+
+bool Tutorial::exitedNormally() const
+{
+    return m_process.state() == QProcess::NotRunning
+        && m_process.exitStatus() == QProcess::NormalExit;
+}
+
+QString Tutorial::output()
+{
+    m_output += QString::fromLocal8Bit(m_process.readAll());
+    return m_output;
+}
+
+QImage Tutorial::grab(const QRect &rect) const
+{
+    return m_server.grab(rect.translated(m_geometry.topLeft()));
+}
+
+bool Tutorial::moveTo(QPoint windowPoint) const
+{
+    const QPoint at = m_geometry.topLeft() + windowPoint;
+    return m_server.xdotool(
+        { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+}
+
+bool Tutorial::clickAt(QPoint windowPoint) const
+{
+    const QPoint at = m_geometry.topLeft() + windowPoint;
+    return m_server.xdotool({ QStringLiteral("mousemove"), QString::number(at.x()),
+        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") });
+}
+
+std::unique_ptr<QProcess> Tutorial::startClick() const
+{
+    return m_server.startXdotool({ QStringLiteral("click"), QStringLiteral("1") });
+}

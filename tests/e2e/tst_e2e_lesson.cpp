@@ -1,0 +1,353 @@
+#include "Harness.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+// The Printer Properties lesson played by the real program: the real pointer's path, the blinking
+// outlines and slides as they reach the screen, Back at the end, and Exit during the lesson.
+class TestE2eLesson : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void printerPropertiesPlaysThrough();
+    void exitDuringTheLessonWaitsForItsEnd();
+
+private:
+    bool startLesson();
+
+    XServer m_server;
+    QTemporaryDir m_folder;
+    std::unique_ptr<Tutorial> m_tutorial;
+};
+
+namespace {
+
+const QStringList slideNames = { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp",
+    "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp", "C.bmp",
+    "D.bmp", "E.bmp", "F.bmp", "G.bmp" };
+
+// Plain slides, each in a light colour of its own: never white, pure red or dark.
+QRgb slideColor(qsizetype index)
+{
+    return qRgb(40 + int(index) * 9, 200 - int(index) * 5, 120 + int(index) * 37 % 100);
+}
+
+const QRgb red = qRgb(255, 0, 0);
+const QPoint printerPropertiesButton(309, 340);
+const QPoint exitButton(619, 551);
+const QRect backButton(406, 539, 75, 25);
+// Window points: the slide figures moved by the image's place, (3, 2).
+const QRect ellipse(QPoint(153, 92), QPoint(462, 161));
+const QRect rectangle(QPoint(33, 182), QPoint(452, 233));
+// A pixel of the slide that neither a figure nor the pointer ever covers: it names the slide.
+const QPoint slidePixel(600, 20);
+const QRect watched = ellipse.adjusted(-4, -4, 4, 4) | rectangle.adjusted(-4, -4, 4, 4)
+    | QRect(slidePixel, QSize(1, 1));
+
+// Where the lesson places the pointer, in window points: three glides, each ending on its target,
+// and a run of steps.
+// clang-format off
+const QList<QPoint> expectedPath = {
+    { 18, 7 },    { 35, 14 },   { 52, 20 },   { 70, 27 },   { 88, 34 },   { 105, 40 },
+    { 122, 47 },  { 140, 54 },  { 158, 61 },  { 175, 68 },  { 192, 74 },  { 210, 81 },
+    { 228, 88 },  { 245, 94 },  { 262, 101 }, { 280, 108 }, { 298, 115 }, { 315, 122 },
+    { 332, 128 }, { 350, 135 },
+
+    { 25, 20 },   { 50, 41 },   { 75, 62 },   { 100, 82 },  { 125, 102 }, { 150, 123 },
+    { 175, 144 }, { 200, 164 }, { 225, 184 }, { 250, 205 }, { 275, 226 }, { 300, 246 },
+    { 325, 266 }, { 350, 287 }, { 375, 308 }, { 400, 328 }, { 425, 348 }, { 450, 369 },
+    { 475, 390 }, { 500, 410 },
+
+    { 10, 55 },   { 20, 55 },   { 30, 55 },   { 40, 55 },   { 50, 55 },   { 60, 55 },
+    { 70, 55 },   { 80, 55 },   { 90, 55 },   { 100, 55 },
+
+    { 21, 26 },   { 42, 51 },   { 63, 76 },   { 84, 102 },  { 105, 128 }, { 126, 153 },
+    { 147, 178 }, { 168, 204 }, { 189, 230 }, { 210, 255 }, { 231, 280 }, { 252, 306 },
+    { 273, 332 }, { 294, 357 }, { 315, 382 }, { 336, 408 }, { 357, 434 }, { 378, 459 },
+    { 399, 484 }, { 420, 510 },
+};
+// clang-format on
+
+// Points the pointer rests on long enough that no sampling may miss them.
+const QList<QPoint> restingPoints
+    = { { 350, 135 }, { 500, 410 }, { 10, 55 }, { 20, 55 }, { 30, 55 }, { 40, 55 }, { 50, 55 },
+          { 60, 55 }, { 70, 55 }, { 80, 55 }, { 90, 55 }, { 100, 55 }, { 420, 510 } };
+
+// What the screen shows, frame by frame: the slide, named by its colour ("1" for "1.bmp"), with
+// "*" while the ellipse is on it and "#" while the rectangle is, "!" for red anywhere else.
+const QStringList expectedFrames = { "1", "1*", "1", "1*", "1", "1*", "1", "3", "4", "5#", "5",
+    "5#", "5", "5#", "5", "1", "0", "1", "0", "1", "0" };
+
+enum class Outline { Off, On, Elsewhere };
+
+struct Frame
+{
+    qint64 ms = 0; // since the watch began, just before the lesson's button was clicked
+    QPoint pointer;
+    bool shown = false;
+    QString slide;
+    Outline ellipse = Outline::Off;
+    Outline rectangle = Outline::Off;
+    bool back = false;
+
+    QString token() const
+    {
+        if (!shown)
+            return QStringLiteral("(no window)");
+        QString token = slide;
+        if (ellipse == Outline::On)
+            token += u'*';
+        if (rectangle == Outline::On)
+            token += u'#';
+        if (ellipse == Outline::Elsewhere || rectangle == Outline::Elsewhere)
+            token += u'!';
+        return token;
+    }
+};
+
+QString slideShown(QRgb pixel)
+{
+    pixel &= 0xFFFFFF;
+    if (pixel == 0xFFFFFF)
+        return QStringLiteral("welcome");
+    for (qsizetype i = 0; i < slideNames.size(); ++i) {
+        if (pixel == (slideColor(i) & 0xFFFFFF))
+            return slideNames[i].chopped(4);
+    }
+    return QStringLiteral("#%1").arg(pixel, 6, 16, QLatin1Char('0'));
+}
+
+// Red exactly on the figure's box is the figure; red that does not fill it lies elsewhere.
+Outline outline(const QImage &shot, const QRect &figure)
+{
+    QRect bounds;
+    const QRect around = figure.adjusted(-4, -4, 4, 4);
+    const int count = countColor(shot.copy(around.translated(-watched.topLeft())), red, &bounds);
+    if (count == 0)
+        return Outline::Off;
+    return bounds.translated(around.topLeft()) == figure && count > 300 ? Outline::On
+                                                                        : Outline::Elsewhere;
+}
+
+// Watches the program: samples the real pointer as often as it can and the screen every 20 ms.
+class Watch
+{
+public:
+    explicit Watch(Tutorial &tutorial)
+        : m_tutorial(tutorial)
+    {
+        m_clock.start();
+    }
+
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    // Samples until `done` holds for a frame, the program ends or `timeout` passes; true when
+    // it stopped for `done`.
+    bool until(const std::function<bool(const Frame &)> &done, std::chrono::milliseconds timeout)
+    {
+        qint64 lastFrame = -1000;
+        while (m_clock.elapsed() < timeout.count() && m_tutorial.isRunning()) {
+            const QPoint pointer = m_tutorial.pointer();
+            if (path.isEmpty() || path.last() != pointer)
+                path.append(pointer);
+            if (m_clock.elapsed() - lastFrame >= 20) {
+                lastFrame = m_clock.elapsed();
+                frames.append(frame(pointer));
+                if (done(frames.last()))
+                    return true;
+            }
+            m_tutorial.waitBriefly(2ms);
+        }
+        return false;
+    }
+
+    QList<QPoint> path; // the distinct positions of the pointer, in order
+    QList<Frame> frames;
+
+private:
+    Frame frame(QPoint pointer)
+    {
+        Frame frame;
+        frame.ms = m_clock.elapsed();
+        frame.pointer = pointer;
+        frame.shown = m_tutorial.isShown();
+        const QImage shot = m_tutorial.grab(watched);
+        if (shot.size() != watched.size())
+            return frame;
+        frame.slide = slideShown(shot.pixel(slidePixel - watched.topLeft()));
+        frame.ellipse = outline(shot, ellipse);
+        frame.rectangle = outline(shot, rectangle);
+        frame.back = countDark(m_tutorial.grab(backButton)) > 10;
+        return frame;
+    }
+
+    Tutorial &m_tutorial;
+    QElapsedTimer m_clock;
+};
+
+// The distinct frames, from the first frame of the lesson on.
+QStringList lessonFrames(const QList<Frame> &frames)
+{
+    QStringList tokens;
+    for (const Frame &frame : frames) {
+        const QString token = frame.token();
+        if ((tokens.isEmpty() && token == u"welcome")
+            || (!tokens.isEmpty() && tokens.last() == token))
+            continue;
+        tokens.append(token);
+    }
+    return tokens;
+}
+
+// "5" lasts only until the rectangle is first drawn on it: sampling may miss it.
+bool matchesLesson(const QStringList &frames)
+{
+    QStringList withPlainSlide = expectedFrames;
+    withPlainSlide.insert(expectedFrames.indexOf(QStringLiteral("5#")), QStringLiteral("5"));
+    return frames == expectedFrames || frames == withPlainSlide;
+}
+
+QString describe(const QList<QPoint> &points)
+{
+    QStringList texts;
+    for (const QPoint &point : points)
+        texts.append(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y()));
+    return texts.join(u' ');
+}
+
+} // namespace
+
+void TestE2eLesson::initTestCase()
+{
+    // The program looks for its slides beside its own file: a copy of it in a folder with
+    // plain slides whose colours tell them apart on the screen.
+    QVERIFY(m_folder.isValid());
+    const QString copy = m_folder.filePath(QStringLiteral("folvane-tutorial"));
+    QVERIFY(QFile::copy(program, copy));
+    for (qsizetype i = 0; i < slideNames.size(); ++i) {
+        QImage slide(668, 533, QImage::Format_RGB32);
+        slide.fill(slideColor(i));
+        QVERIFY(slide.save(m_folder.filePath(slideNames[i]), "BMP"));
+    }
+    QString error;
+    QVERIFY2(m_server.start(&error), qPrintable(error));
+}
+
+void TestE2eLesson::cleanup()
+{
+    if (QTest::currentTestFailed() && m_tutorial)
+        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
+    m_tutorial.reset();
+}
+
+// Starts the program, checks the menu is up, and hovers the lesson's button until its
+// description shows that the program follows the pointer; the click is left to the caller.
+bool TestE2eLesson::startLesson()
+{
+    m_tutorial = std::make_unique<Tutorial>(m_server, m_folder.filePath("folvane-tutorial"));
+    if (!m_tutorial->start() || !m_tutorial->moveTo(printerPropertiesButton))
+        return false;
+    return waitFor([&] { return countDark(m_tutorial->grab(descriptionArea)) > 100; }, 30s)
+        && countDark(m_tutorial->grab(backButton)) == 0;
+}
+
+void TestE2eLesson::printerPropertiesPlaysThrough()
+{
+    QVERIFY(startLesson());
+    // The clock starts before the click, so the lesson's time is never overestimated, and the
+    // pointer is sampled while the click is still being made.
+    Watch watch(*m_tutorial);
+    const auto click = m_tutorial->startClick();
+    QVERIFY2(watch.until([](const Frame &frame) { return frame.back; }, 90s),
+        qPrintable(
+            QStringLiteral("no Back button; frames: ") + lessonFrames(watch.frames).join(u' ')));
+    const qint64 lessonTime = watch.elapsed();
+    QVERIFY(finishedWell(*click));
+
+    // The slides and outlines in their order, each outline on and off again three times.
+    const QStringList frames = lessonFrames(watch.frames);
+    QVERIFY2(matchesLesson(frames), qPrintable(frames.join(u' ')));
+
+    // While the ellipse blinks, the pointer rests inside it.
+    for (const Frame &frame : std::as_const(watch.frames)) {
+        if (frame.ellipse == Outline::On)
+            QCOMPARE(frame.pointer, QPoint(350, 135));
+    }
+
+    // The pointer's path: what was sampled lies on the expected path in order, nothing missing
+    // where the pointer rests and most of the rest seen.
+    QList<QPoint> path = watch.path;
+    while (!path.isEmpty() && path.first() == printerPropertiesButton)
+        path.removeFirst();
+    QList<QPoint> matched;
+    qsizetype next = 0;
+    for (const QPoint &point : std::as_const(path)) {
+        while (next < expectedPath.size() && expectedPath[next] != point)
+            ++next;
+        QVERIFY2(next < expectedPath.size(),
+            qPrintable(QStringLiteral("(%1, %2) off the path or out of order; sampled: %3")
+                           .arg(point.x())
+                           .arg(point.y())
+                           .arg(describe(path))));
+        matched.append(expectedPath[next++]);
+    }
+    for (const QPoint &point : restingPoints) {
+        QVERIFY2(matched.contains(point),
+            qPrintable(QStringLiteral("(%1, %2) never seen; sampled: %3")
+                           .arg(point.x())
+                           .arg(point.y())
+                           .arg(describe(path))));
+    }
+    qInfo() << "frames" << frames.join(' ') << "matched" << matched.size() << "of"
+            << expectedPath.size() << "time" << lessonTime << "nframes" << watch.frames.size();
+    qInfo() << describe(path);
+    QVERIFY2(matched.size() >= expectedPath.size() * 3 / 4, qPrintable(describe(path)));
+    QCOMPARE(path.last(), QPoint(420, 510));
+
+    // The sum of the lesson's waits is a lower bound, whatever the load.
+    QVERIFY2(lessonTime >= 15850, qPrintable(QString::number(lessonTime)));
+}
+
+void TestE2eLesson::exitDuringTheLessonWaitsForItsEnd()
+{
+    QVERIFY(startLesson());
+    Watch watch(*m_tutorial);
+    QVERIFY(finishedWell(*m_tutorial->startClick()));
+    QVERIFY2(watch.until([](const Frame &frame) { return frame.ellipse == Outline::On; }, 60s),
+        "the ellipse never showed");
+
+    // At most 500 ms after the ellipse's first showing, the lesson has 14400 ms of waits to go.
+    const qint64 blink = watch.elapsed();
+    QVERIFY(m_tutorial->clickAt(exitButton));
+    const qint64 clicked = watch.elapsed();
+    QVERIFY(!watch.until([](const Frame &) { return false; }, 90s));
+    QVERIFY2(m_tutorial->waitForExit(10s), "the program did not end after its lesson");
+    const qint64 ended = watch.elapsed();
+    QVERIFY(m_tutorial->exitedNormally());
+    QCOMPARE(m_tutorial->exitCode(), 0);
+
+    // The window may go in the instant before the program ends; before that it stayed on the
+    // screen and the lesson played to its last slide.
+    QList<Frame> frames = watch.frames;
+    while (!frames.isEmpty() && !frames.last().shown && ended - frames.last().ms < 500)
+        frames.removeLast();
+    QVERIFY(!frames.isEmpty());
+    const QStringList shown = lessonFrames(frames);
+    QVERIFY2(matchesLesson(shown), qPrintable(shown.join(u' ')));
+    qInfo() << shown.join(' ') << blink << clicked << ended << frames.last().ms
+            << watch.frames.size() - frames.size();
+    QVERIFY2(frames.last().ms - blink >= 14000,
+        qPrintable(QStringLiteral("window gone %1 ms after the first blink")
+                       .arg(frames.last().ms - blink)));
+    // The click was made while the ellipse still blinked, so a message pump took it.
+    const auto nextSlide = std::find_if(
+        frames.cbegin(), frames.cend(), [](const Frame &frame) { return frame.slide == u"3"; });
+    QVERIFY(nextSlide != frames.cend() && clicked < nextSlide->ms);
+}
+
+QTEST_GUILESS_MAIN(TestE2eLesson)
+#include "tst_e2e_lesson.moc"
