@@ -7,6 +7,12 @@
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_LINUX
+    // Lessons move the pointer, which only X11 lets a program do: under a Wayland session, run
+    // through its X server, and natively only where there is none.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.folvane.Tutorial"));
     Application::initialize(QStringLiteral("Folvane Tutorial"));
