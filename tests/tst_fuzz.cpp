@@ -149,7 +149,9 @@ void TestFuzz::mutatedBitmaps()
     }
     QVERIFY(shown > 0); // the seed itself at least
     QVERIFY(refused > 0);
+#if !defined(__SANITIZE_ADDRESS__) // whose shadow and quarantine dwarf the pictures
     QVERIFY2(peakResidentKiB() < 512 * 1024, "memory grew without bound");
+#endif
     qInfo("%d shown, %d refused", shown, refused);
 }
 
