@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
+#include "support/Fixtures.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -90,17 +91,6 @@ QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
     return bytes;
 }
 
-long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
 } // namespace
 
 void TestFuzz::mutatedBitmaps_data()
@@ -150,7 +140,7 @@ void TestFuzz::mutatedBitmaps()
     QVERIFY(shown > 0); // the seed itself at least
     QVERIFY(refused > 0);
 #if !defined(__SANITIZE_ADDRESS__) // whose shadow and quarantine dwarf the pictures
-    QVERIFY2(peakResidentKiB() < 512 * 1024, "memory grew without bound");
+    QVERIFY2(memoryStatusKiB("VmHWM") < 512 * 1024, "memory grew without bound");
 #endif
     qInfo("%d shown, %d refused", shown, refused);
 }

@@ -278,21 +278,6 @@ void TestLessons::lessonsReplayIdenticallyInAnyOrder()
     QVERIFY(paths[1] != paths[0]);
 }
 
-namespace {
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
-} // namespace
-
 // Pictures, canvases and recorded events die with their lesson. Under the address sanitizer its
 // leak check at exit does this job, and its quarantine makes resident memory meaningless.
 void TestLessons::hundredPlaysHoldNoMoreMemory()
@@ -305,10 +290,11 @@ void TestLessons::hundredPlaysHoldNoMoreMemory()
         QVERIFY(m_form->Button1->isVisible());
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         if (play == 9)
-            settled = residentKiB();
+            settled = memoryStatusKiB("VmRSS");
     }
 #if !defined(__SANITIZE_ADDRESS__)
-    QVERIFY2(residentKiB() - settled < 4096, qPrintable(QString::number(residentKiB() - settled)));
+    QVERIFY2(memoryStatusKiB("VmRSS") - settled < 4096,
+        qPrintable(QString::number(memoryStatusKiB("VmRSS") - settled)));
 #endif
 }
 

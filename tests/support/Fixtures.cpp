@@ -92,3 +92,16 @@ int runEventLoop(std::chrono::milliseconds limit)
     const int code = QCoreApplication::exec();
     return expired ? -1 : code;
 }
+
+long memoryStatusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}

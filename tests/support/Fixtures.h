@@ -31,6 +31,9 @@ struct ErrorBox
 };
 ErrorBox catchErrorBox(const std::function<void()> &action);
 
+// A memory figure of this process from /proc/self/status in KiB, e.g. "VmRSS" or "VmHWM".
+long memoryStatusKiB(const char *field);
+
 // Runs the application's event loop as the program does and returns its exit code, or -1 when
 // it has not ended within `limit`.
 int runEventLoop(std::chrono::milliseconds limit);
