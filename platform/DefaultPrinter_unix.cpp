@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <sys/resource.h>
+
 // The per-user default of the print system: `lpoptions -d NAME`, with no shell and every
 // standard stream on the null device; whether it starts or succeeds is not our concern (no print
 // server, no such printer, no lpoptions at all). A plain start spawns the command at once and
@@ -15,6 +17,9 @@ void startDefaultPrinterCommand(const QString &printer)
     command->setStandardInputFile(QProcess::nullDevice());
     command->setStandardOutputFile(QProcess::nullDevice());
     command->setStandardErrorFile(QProcess::nullDevice());
+    // It runs while the window paints for the first time: on a busy machine it must not take the
+    // processor from it.
+    command->setChildProcessModifier([] { setpriority(PRIO_PROCESS, 0, 19); });
     QObject::connect(command, &QProcess::finished, command, &QObject::deleteLater);
     QObject::connect(
         command, &QProcess::errorOccurred, command, [command](QProcess::ProcessError error) {
