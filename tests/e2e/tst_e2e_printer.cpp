@@ -165,22 +165,33 @@ void TestE2ePrinter::startsWithoutThePrinter_data()
 {
     QTest::addColumn<bool>("server");
     QTest::addColumn<bool>("command");
-    QTest::newRow("no such printer") << true << true;
-    QTest::newRow("no print server") << false << true;
-    QTest::newRow("no lpoptions") << true << false;
+    QTest::addColumn<bool>("queue");
+    QTest::addColumn<QString>("lpdest");
+    QTest::newRow("no such printer") << true << true << false << QString();
+    QTest::newRow("no print server") << false << true << false << QString();
+    QTest::newRow("no lpoptions") << true << false << false << QString();
+    QTest::newRow("LPDEST names another printer")
+        << true << true << true << QStringLiteral("Other");
 }
 
 void TestE2ePrinter::startsWithoutThePrinter()
 {
     QFETCH(bool, server);
     QFETCH(bool, command);
+    QFETCH(bool, queue);
+    QFETCH(QString, lpdest);
 
-    client("lpadmin", { "-x", "Folvane" });
-    QVERIFY(!client("lpstat", { "-e" }).contains(QStringLiteral("Folvane")));
+    if (queue)
+        client("lpadmin", { "-p", "Folvane", "-E", "-v", "file:///dev/null" });
+    else
+        client("lpadmin", { "-x", "Folvane" });
+    QCOMPARE(client("lpstat", { "-e" }).contains(QStringLiteral("Folvane")), queue);
 
     m_tutorial = std::make_unique<Tutorial>(m_server);
     if (server)
         useServer(*m_tutorial);
+    if (!lpdest.isEmpty())
+        m_tutorial->environment().insert(QStringLiteral("LPDEST"), lpdest);
     if (!command) {
         const QString emptyFolder = m_tutorial->privatePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(emptyFolder));
@@ -190,6 +201,19 @@ void TestE2ePrinter::startsWithoutThePrinter()
     // The window comes with its first screen, and the program goes on as ever.
     QVERIFY2(m_tutorial->start(), "no window");
     QVERIFY(countColor(m_tutorial->grab(), qRgb(0, 128, 0)) > 300);
+    // With the queue there the user's default is written, LPDEST or not: LPDEST overrides it only
+    // where it is set.
+    if (queue) {
+        QFile settings(QDir(m_tutorial->home()).filePath(".cups/lpoptions"));
+        QVERIFY2(waitFor(
+                     [&] {
+                         settings.close();
+                         return settings.open(QIODevice::ReadOnly)
+                             && settings.readAll().contains("Default Folvane");
+                     },
+                     30s),
+            "no user default");
+    }
     QVERIFY(m_tutorial->clickAt({ 619, 551 }));
     QVERIFY2(m_tutorial->waitForExit(10s), "still running after Exit");
     QVERIFY(m_tutorial->exitedNormally());
