@@ -92,7 +92,8 @@ int channel(unsigned long pixel, unsigned long mask)
 
 } // namespace
 
-XServer::XServer()
+XServer::XServer(QSize screen)
+    : m_screen(screen)
 {
     XSetErrorHandler(ignoreXError);
 }
@@ -111,8 +112,9 @@ bool XServer::start(QString *error)
     m_xvfb.setProcessEnvironment(environment);
     m_xvfb.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-noreset"),
-            QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            QStringLiteral("0"),
+            QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+            QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!m_xvfb.waitForStarted(10000)) {
         *error = QStringLiteral("Xvfb did not start: %1").arg(m_xvfb.errorString());
         return false;

@@ -37,11 +37,11 @@ bool finishedWell(QProcess &tool);
 
 struct _XDisplay;
 
-// A private Xvfb of 1024 x 768 pixels at 24 bits, on a display number it picks itself.
+// A private Xvfb of 24 bits per pixel, on a display number it picks itself.
 class XServer
 {
 public:
-    XServer();
+    explicit XServer(QSize screen = { 1024, 768 });
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
@@ -70,6 +70,7 @@ private:
 
     QProcess m_xvfb;
     QTemporaryDir m_runtimeDir;
+    QSize m_screen;
     QString m_display;
     _XDisplay *m_connection = nullptr;
 };
