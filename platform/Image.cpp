@@ -165,8 +165,8 @@ void TImage::setPicture(QImage picture)
     if (m_autoSize && m_picture.width() > 0 && m_picture.height() > 0)
         resize(m_picture.size()); // marks the old and the new bounds for repaint
     // Where the picture covers the control, nothing beneath it needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 m_picture.width() >= width() && m_picture.height() >= height());
+    setAttribute(
+        Qt::WA_OpaquePaintEvent, m_picture.width() >= width() && m_picture.height() >= height());
     update();
 }
 
