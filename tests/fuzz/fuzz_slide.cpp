@@ -3,8 +3,8 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz_slide";
     static char *argv[] = { name, nullptr };
-    static QGuiApplication *app = [] {
+    static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
+        return new QApplication(argc, argv);
     }();
     static QTemporaryDir folder;
     static const QString path = folder.filePath(QStringLiteral("slide.bmp"));
