@@ -4,9 +4,6 @@
 
 #include <QtTest>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 using namespace std::chrono_literals;
 
 // Every slide load of every lesson, with its slide missing and with it damaged: the lesson stops
@@ -46,45 +43,6 @@ namespace {
 
 const QStringList lessons { "Essentials", "Printer Properties", "Printing Preferences" };
 
-QPushButton *lessonButton(TForm1 &form, const QString &lesson)
-{
-    return lesson == "Essentials"        ? form.Button4
-        : lesson == "Printer Properties" ? form.Button6
-                                         : form.Button5;
-}
-
-// Reads which slides were read (opened for reading and closed again) since the last call.
-class OpenWatch
-{
-public:
-    OpenWatch()
-        : m_fd(inotify_init1(IN_NONBLOCK))
-    {
-        inotify_add_watch(m_fd,
-            QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
-            IN_CLOSE_NOWRITE);
-    }
-    ~OpenWatch() { close(m_fd); }
-    QStringList opened()
-    {
-        QStringList names;
-        alignas(inotify_event) char buffer[16 * 1024];
-        ssize_t length;
-        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
-            for (char *at = buffer; at < buffer + length;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(at);
-                if (event->len > 0)
-                    names.append(QFile::decodeName(event->name));
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return names;
-    }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 void TestFaults::initTestCase()
@@ -107,7 +65,7 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, bool damage
     TForm1 form(desktop);
     form.show();
     Run run;
-    OpenWatch watch;
+    SlideReads reads;
     const QList<Load> reference = m_reference.value(lesson);
     // Breaks the failing load's slide once its earlier loads have happened: at the start when it
     // has none. The kernel merges repeated reads of one file while they are unread, so the reads
@@ -120,7 +78,7 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, bool damage
     };
     const qsizetype breakAfter = failing >= 0 ? earlierLoads(reference, failing) : -1;
     const auto observe = [&] {
-        for (const QString &name : watch.opened())
+        for (const QString &name : reads.take())
             run.loads.append({ name, desktop.now });
         if (breakAfter >= 0 && failing >= 0
             && earlierLoads(run.loads, run.loads.size()) == breakAfter) {

@@ -4,9 +4,6 @@
 
 #include <QtTest>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 using namespace std::chrono_literals;
 using Positions = QList<QPoint>;
 
@@ -31,7 +28,6 @@ private slots:
     void hundredPlaysHoldNoMoreMemory();
 
 private:
-    QPushButton *lessonButton(const QString &name) const;
     // Clicks the lesson's button and returns the slide files it opened, in order.
     QStringList play(const QString &lesson);
     QPoint pointer() const { return m_desktop->placements().last() - m_form->pos(); }
@@ -62,46 +58,19 @@ void TestLessons::cleanup()
     m_form.reset();
 }
 
-QPushButton *TestLessons::lessonButton(const QString &name) const
-{
-    if (name == "Essentials")
-        return m_form->Button4;
-    if (name == "Printer Properties")
-        return m_form->Button6;
-    return m_form->Button5;
-}
-
 QStringList TestLessons::play(const QString &lesson)
 {
-    const int watch = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(
-        watch, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(), IN_OPEN);
+    SlideReads reads;
     QStringList opened;
-    const auto drain = [&] {
-        alignas(inotify_event) char buffer[64 * 1024];
-        ssize_t length;
-        while ((length = read(watch, buffer, sizeof buffer)) > 0) {
-            for (char *at = buffer; at < buffer + length;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(at);
-                if (event->len > 0
-                    && QFile::decodeName(event->name).endsWith(QStringLiteral(".bmp")))
-                    opened.append(QFile::decodeName(event->name));
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-    };
-    // The kernel merges an open with the one before it while neither has been read: read the
-    // opens at every wait, which separates the reloads of one slide.
     const auto onSleep = m_desktop->onSleep;
     m_desktop->onSleep = [&] {
-        drain();
+        opened += reads.take();
         if (onSleep)
             onSleep();
     };
-    QTest::mouseClick(lessonButton(lesson), Qt::LeftButton);
-    drain();
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    opened += reads.take();
     m_desktop->onSleep = onSleep;
-    close(watch);
     return opened;
 }
 

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "SlideNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,9 +38,6 @@ const QString appDir = QStringLiteral("usr/libexec/folvane-tutorial");
 const QString binLink = QStringLiteral("usr/bin/folvane-tutorial");
 const QString desktopEntry = QStringLiteral("usr/share/applications/org.folvane.Tutorial.desktop");
 const QString metainfo = QStringLiteral("usr/share/metainfo/org.folvane.Tutorial.metainfo.xml");
-const QStringList slideNames = { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp",
-    "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp", "C.bmp",
-    "D.bmp", "E.bmp", "F.bmp", "G.bmp" };
 
 // The icon in each size of the hicolor theme, by the name desktop entries give it.
 QStringList icons(const QString &name)
@@ -162,7 +160,7 @@ void TestE2eInstall::contents()
         if (entry.key().startsWith(appDir + u'/') && entry.value().startsWith(u'-'))
             appFiles.append(entry.key().mid(appDir.size() + 1));
     }
-    QStringList expected = slideNames;
+    QStringList expected = slideNames();
     expected.append(QStringLiteral("folvane-tutorial"));
     appFiles.sort();
     expected.sort();

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "SlideNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,10 +27,6 @@ private:
 };
 
 namespace {
-
-const QStringList slideNames = { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp",
-    "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp", "C.bmp",
-    "D.bmp", "E.bmp", "F.bmp", "G.bmp" };
 
 // Plain slides, each in a light colour of its own: never white, pure red or dark.
 QRgb slideColor(qsizetype index)
@@ -115,9 +112,9 @@ QString slideShown(QRgb pixel)
     pixel &= 0xFFFFFF;
     if (pixel == 0xFFFFFF)
         return QStringLiteral("welcome");
-    for (qsizetype i = 0; i < slideNames.size(); ++i) {
+    for (qsizetype i = 0; i < slideNames().size(); ++i) {
         if (pixel == (slideColor(i) & 0xFFFFFF))
-            return slideNames[i].chopped(4);
+            return slideNames()[i].chopped(4);
     }
     return QStringLiteral("#%1").arg(pixel, 6, 16, QLatin1Char('0'));
 }
@@ -228,10 +225,10 @@ void TestE2eLesson::initTestCase()
     QVERIFY(m_folder.isValid());
     const QString copy = m_folder.filePath(QStringLiteral("folvane-tutorial"));
     QVERIFY(QFile::copy(program, copy));
-    for (qsizetype i = 0; i < slideNames.size(); ++i) {
+    for (qsizetype i = 0; i < slideNames().size(); ++i) {
         QImage slide(668, 533, QImage::Format_RGB32);
         slide.fill(slideColor(i));
-        QVERIFY(slide.save(m_folder.filePath(slideNames[i]), "BMP"));
+        QVERIFY(slide.save(m_folder.filePath(slideNames()[i]), "BMP"));
     }
     QString error;
     QVERIFY2(m_server.start(&error), qPrintable(error));

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "SlideNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +29,6 @@ namespace {
 const QSize screenSize(2560, 1600);
 const int scale = 2;
 
-const QStringList slideNames = { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp",
-    "11.bmp", "12.bmp", "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp", "C.bmp",
-    "D.bmp", "E.bmp", "F.bmp", "G.bmp" };
 // Every slide plain, with its bottom-right 8 x 8 corner marked.
 const QRgb slideColor = qRgb(120, 200, 150);
 const QRgb cornerColor = qRgb(60, 40, 160);
@@ -61,7 +59,7 @@ void TestE2eScaled::initTestCase()
         for (int x = 660; x < 668; ++x)
             slide.setPixel(x, y, cornerColor);
     }
-    for (const QString &name : slideNames)
+    for (const QString &name : slideNames())
         QVERIFY(slide.save(folder.filePath(name), "BMP"));
 
     m_server = std::make_unique<XServer>(screenSize);

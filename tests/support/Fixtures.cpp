@@ -9,12 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
-QStringList slideNames()
-{
-    return { "0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "10.bmp", "11.bmp", "12.bmp",
-        "14.bmp", "15.bmp", "16.bmp", "17.bmp", "18.bmp", "A.bmp", "B.bmp", "C.bmp", "D.bmp",
-        "E.bmp", "F.bmp", "G.bmp" };
-}
+#include <sys/inotify.h>
+#include <unistd.h>
 
 QRgb fixtureColor(const QString &name)
 {
@@ -104,4 +100,42 @@ long memoryStatusKiB(const char *field)
             return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     }
     return 0;
+}
+
+QPushButton *lessonButton(TForm1 &form, const QString &lesson)
+{
+    if (lesson == QStringLiteral("Essentials"))
+        return form.Button4;
+    if (lesson == QStringLiteral("Printer Properties"))
+        return form.Button6;
+    return form.Button5;
+}
+
+SlideReads::SlideReads()
+    : m_fd(inotify_init1(IN_NONBLOCK))
+{
+    inotify_add_watch(m_fd, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
+        IN_CLOSE_NOWRITE);
+}
+
+SlideReads::~SlideReads()
+{
+    close(m_fd);
+}
+
+QStringList SlideReads::take()
+{
+    QStringList names;
+    alignas(inotify_event) char buffer[16 * 1024];
+    ssize_t length;
+    while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+        for (char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+            if (name.endsWith(QStringLiteral(".bmp")))
+                names.append(name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return names;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "SlideNames.h"
 #include "shell/Unit1.h"
 
 #include <QImage>
 #include <QStringList>
 
-// The 21 slide names the lessons show.
-QStringList slideNames();
 // A plain fixture picture for `name`: 668 x 533 in a colour of its own, never pure red, yellow or
 // green, so that outlines and texts stand out.
 QImage fixtureSlide(const QString &name);
@@ -30,6 +29,26 @@ struct ErrorBox
     bool critical = false;
 };
 ErrorBox catchErrorBox(const std::function<void()> &action);
+
+// The lesson button captioned "Folvane <lesson>".
+QPushButton *lessonButton(TForm1 &form, const QString &lesson);
+
+// Which slides the program has read (opened for reading and closed again) from its folder.
+// The kernel merges a read with the one before it while neither has been taken: take them at
+// every wait to tell apart the reloads of one slide.
+class SlideReads
+{
+public:
+    SlideReads();
+    ~SlideReads();
+    SlideReads(const SlideReads &) = delete;
+    SlideReads &operator=(const SlideReads &) = delete;
+    // The slides read since the last call, in order.
+    QStringList take();
+
+private:
+    int m_fd;
+};
 
 // A memory figure of this process from /proc/self/status in KiB, e.g. "VmRSS" or "VmHWM".
 long memoryStatusKiB(const char *field);

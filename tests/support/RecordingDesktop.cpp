@@ -32,7 +32,6 @@ void RecordingDesktop::processEvents()
 
 void RecordingDesktop::setDefaultPrinter(const QString &printer)
 {
-    events.append({ Event::Printer, now, {} });
     printers.append(printer);
 }
 

@@ -14,7 +14,7 @@ class RecordingDesktop : public Desktop
 public:
     struct Event
     {
-        enum Kind { Place, Timeline, Sleep, Pump, Printer } kind;
+        enum Kind { Place, Timeline, Sleep, Pump } kind;
         std::chrono::milliseconds at; // virtual time when the call began
         QPoint position; // Place: screen position
         std::chrono::milliseconds duration { 0 }; // Sleep
