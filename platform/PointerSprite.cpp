@@ -1,0 +1,70 @@
+#include "platform/PointerSprite.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace {
+
+// Outlines relative to the hot spot, on pixel centres (+0.5) so that a 1-pixel pen covers whole
+// pixels at 1x: the hot spot's own pixel is part of the outline.
+QPolygonF arrowOutline()
+{
+    return QPolygonF({ { 0.5, 0.5 }, { 0.5, 16.5 }, { 4.5, 12.5 }, { 7.5, 18.5 }, { 9.5, 17.5 },
+        { 6.5, 11.5 }, { 11.5, 11.5 }, { 0.5, 0.5 } });
+}
+
+// A hand pointing up with its index finger; the other three fingers are folded below it and the
+// thumb lies along its left side.
+QPolygonF handOutline()
+{
+    return QPolygonF({ { -1.5, 0.5 }, { 1.5, 0.5 }, { 2.5, 1.5 }, { 2.5, 6.5 }, { 5.5, 6.5 },
+        { 5.5, 7.5 }, { 8.5, 7.5 }, { 8.5, 8.5 }, { 10.5, 8.5 }, { 11.5, 9.5 }, { 11.5, 15.5 },
+        { 9.5, 19.5 }, { 0.5, 19.5 }, { -5.5, 12.5 }, { -5.5, 10.5 }, { -4.5, 9.5 }, { -2.5, 11.5 },
+        { -2.5, 1.5 }, { -1.5, 0.5 } });
+}
+
+// The creases between the folded fingers.
+QPainterPath handCreases()
+{
+    QPainterPath creases;
+    for (const QLineF &line :
+        { QLineF(2.5, 6.5, 2.5, 10.5), QLineF(5.5, 7.5, 5.5, 10.5), QLineF(8.5, 8.5, 8.5, 10.5) }) {
+        creases.moveTo(line.p1());
+        creases.lineTo(line.p2());
+    }
+    return creases;
+}
+
+QRect outlineBounds(PointerShape shape)
+{
+    const QPolygonF outline = shape == PointerShape::Arrow ? arrowOutline() : handOutline();
+    // The pen reaches half a pixel beyond the outline on every side.
+    return outline.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5).toAlignedRect();
+}
+
+} // namespace
+
+void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot)
+{
+    painter.save();
+    painter.translate(hotSpot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Round joins keep the sharp tip within the hot spot's pixel; a mitre would overshoot it.
+    QPen outlinePen(Qt::black, 1.0);
+    outlinePen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(outlinePen);
+    painter.setBrush(Qt::white);
+    if (shape == PointerShape::Arrow) {
+        painter.drawPolygon(arrowOutline());
+    } else {
+        painter.drawPolygon(handOutline());
+        painter.drawPath(handCreases());
+    }
+    painter.restore();
+}
+
+QRect pointerBounds(PointerShape shape, QPoint hotSpot)
+{
+    return outlineBounds(shape).translated(hotSpot);
+}

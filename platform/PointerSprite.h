@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+
+// The two shapes the pointer takes over the window during a lesson: the arrow while it moves,
+// the pointing hand once it has reached a target.
+enum class PointerShape { Arrow, Hand };
+
+// Paints the pointer where the system pointer cannot be placed (and in exported frames): a
+// black-outlined white sprite whose hot spot, the arrow's tip or the hand's fingertip, is the
+// pixel at `hotSpot`. Drawn from outlines in the painter's logical pixels, so that it is sharp at
+// any device pixel ratio.
+void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot);
+
+// Every pixel paintPointer may change for that hot spot, in the same coordinates.
+QRect pointerBounds(PointerShape shape, QPoint hotSpot);
