@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QWidget>
 
 namespace {
 
@@ -67,4 +68,10 @@ void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot)
 QRect pointerBounds(PointerShape shape, QPoint hotSpot)
 {
     return outlineBounds(shape).translated(hotSpot);
+}
+
+PointerShape pointerShapeOver(const QWidget &widget)
+{
+    return widget.cursor().shape() == Qt::PointingHandCursor ? PointerShape::Hand
+                                                             : PointerShape::Arrow;
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 
 class QPainter;
+class QWidget;
 
 // The two shapes the pointer takes over the window during a lesson: the arrow while it moves,
 // the pointing hand once it has reached a target.
@@ -17,3 +18,7 @@ void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot);
 
 // Every pixel paintPointer may change for that hot spot, in the same coordinates.
 QRect pointerBounds(PointerShape shape, QPoint hotSpot);
+
+// The shape the system pointer shows over `widget`, which the drawn pointer copies: the hand once
+// the window has set it, otherwise the arrow.
+PointerShape pointerShapeOver(const QWidget &widget);
