@@ -1,3 +1,4 @@
+#include "GlidePath.h"
 #include "platform/Application.h"
 #include "primitives/CursorMotion.h"
 #include "support/Fixtures.h"
@@ -70,11 +71,7 @@ void TestCursor::glide_data()
     QTest::addColumn<Positions>("expected"); // all placements, target last
 
     QTest::newRow("target below right: path grows from the corner, halves to even")
-        << QPoint(10, 10) << QPoint(350, 135) << 20
-        << Positions { { 18, 7 }, { 35, 14 }, { 52, 20 }, { 70, 27 }, { 88, 34 }, { 105, 40 },
-               { 122, 47 }, { 140, 54 }, { 158, 61 }, { 175, 68 }, { 192, 74 }, { 210, 81 },
-               { 228, 88 }, { 245, 94 }, { 262, 101 }, { 280, 108 }, { 298, 115 }, { 315, 122 },
-               { 332, 128 }, { 350, 135 } };
+        << QPoint(10, 10) << QPoint(350, 135) << 20 << firstGlidePath();
     QTest::newRow("start equals target: still grows from the corner") << QPoint(40,
         60) << QPoint(40, 60) << 4 << Positions { { 10, 15 }, { 20, 30 }, { 30, 45 }, { 40, 60 } };
     QTest::newRow("target left but below: shrinks toward the corner, then jumps") << QPoint(80,

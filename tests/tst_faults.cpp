@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
+#include "support/TimelineRecorder.h"
 
 #include <QtTest>
 
@@ -18,45 +19,37 @@ private slots:
     void cleanupTestCase();
 
 private:
-    struct Load
-    {
-        QString slide;
-        std::chrono::milliseconds at; // virtual time of the load
-    };
     struct Run
     {
-        QList<Load> loads;
+        Timeline shows; // the slides shown, at their virtual times
         ErrorBox box;
         std::chrono::milliseconds end { 0 };
         QRgb shown = 0; // what the image shows afterwards
         bool onlyExitLeft = false;
         bool exitEnds = false;
     };
-    // Plays `lesson` in a new window; when `failing` is a load's index, breaks that load.
-    Run play(const QString &lesson, int failing = -1, bool damaged = false);
-
-    QMap<QString, QList<Load>> m_reference;
-    int m_cases = 0;
+    // Plays `lesson` in a new window, breaking the slide of its load number `failing` (from 0)
+    // once the loads before it have happened: at the start when it has none.
+    Run play(const QString &lesson, int failing, bool damaged);
 };
 
 namespace {
 
 const QStringList lessons { "Essentials", "Printer Properties", "Printing Preferences" };
 
+// The slides a lesson shows, in order, at the times its script gives.
+Timeline expectedShows(const QString &lesson)
+{
+    Timeline shows = expectedTimeline(lesson);
+    shows.removeIf([](const Moment &moment) { return moment.kind != Moment::Show; });
+    return shows;
+}
+
 } // namespace
 
 void TestFaults::initTestCase()
 {
     Application::initialize(QStringLiteral("Folvane Tutorial"));
-    writeFixtureSlides();
-    for (const QString &lesson : lessons) {
-        const Run run = play(lesson);
-        QVERIFY(!run.box.shown);
-        m_reference[lesson] = run.loads;
-    }
-    QCOMPARE(m_reference["Essentials"].size(), 25);
-    QCOMPARE(m_reference["Printer Properties"].size(), 16);
-    QCOMPARE(m_reference["Printing Preferences"].size(), 13);
 }
 
 TestFaults::Run TestFaults::play(const QString &lesson, int failing, bool damaged)
@@ -64,36 +57,24 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, bool damage
     RecordingDesktop desktop;
     TForm1 form(desktop);
     form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("The window was never exposed");
     Run run;
-    SlideReads reads;
-    const QList<Load> reference = m_reference.value(lesson);
-    // Breaks the failing load's slide once its earlier loads have happened: at the start when it
-    // has none. The kernel merges repeated reads of one file while they are unread, so the reads
-    // are collected at every wait and pump; two loads of one slide always have a wait between.
-    const QString slide = failing >= 0 ? reference[failing].slide : QString();
-    const qint64 fixtureBytes = QFileInfo(slidePath(QStringLiteral("1.bmp"))).size();
-    const auto earlierLoads = [&](const QList<Load> &loads, qsizetype end) {
-        return std::count_if(
-            loads.begin(), loads.begin() + end, [&](const Load &l) { return l.slide == slide; });
+    const QString slide = expectedShows(lesson)[failing].slide;
+    const qint64 fixtureBytes = QFileInfo(slidePath(slide)).size();
+    const auto breakAt = [&](qsizetype loads) {
+        if (loads != failing)
+            return;
+        if (damaged) // cut in the middle of its pixel rows
+            QFile(slidePath(slide)).resize(fixtureBytes / 2);
+        else
+            removeSlide(slide);
     };
-    const qsizetype breakAfter = failing >= 0 ? earlierLoads(reference, failing) : -1;
-    const auto observe = [&] {
-        for (const QString &name : reads.take())
-            run.loads.append({ name, desktop.now });
-        if (breakAfter >= 0 && failing >= 0
-            && earlierLoads(run.loads, run.loads.size()) == breakAfter) {
-            if (damaged) // cut in the middle of its pixel rows
-                QFile(slidePath(slide)).resize(fixtureBytes / 2);
-            else
-                removeSlide(slide);
-            failing = -1;
-        }
-    };
-    desktop.onSleep = observe;
-    desktop.onPump = observe;
-    observe();
+    TimelineRecorder recorder(form, desktop);
+    recorder.onShow = [&] { breakAt(recorder.shows().size()); };
+    breakAt(0);
     run.box = catchErrorBox([&] { QTest::mouseClick(lessonButton(form, lesson), Qt::LeftButton); });
-    observe();
+    run.shows = recorder.shows();
     run.end = desktop.now;
 
     run.shown = onScreen(&form).pixel(3 + 1, 2 + 1);
@@ -114,8 +95,9 @@ void TestFaults::everyLoadFails_data()
     QTest::addColumn<int>("load");
     QTest::addColumn<bool>("damaged");
     for (const QString &lesson : lessons) {
-        for (int load = 0; load < m_reference[lesson].size(); ++load) {
-            const QString slide = m_reference[lesson][load].slide;
+        const Timeline shows = expectedShows(lesson);
+        for (int load = 0; load < shows.size(); ++load) {
+            const QString slide = shows[load].slide;
             for (bool damaged : { false, true }) {
                 QTest::addRow("%s, load %d (%s) %s", qPrintable(lesson), load + 1,
                     qPrintable(slide), damaged ? "damaged" : "missing")
@@ -131,11 +113,10 @@ void TestFaults::everyLoadFails()
     QFETCH(int, load);
     QFETCH(bool, damaged);
     writeFixtureSlides();
-    const QList<Load> reference = m_reference[lesson];
+    const Timeline reference = expectedShows(lesson);
     const QString slide = reference[load].slide;
 
     const Run run = play(lesson, load, damaged);
-    ++m_cases;
 
     QVERIFY(run.box.shown);
     QVERIFY(run.box.critical);
@@ -145,11 +126,9 @@ void TestFaults::everyLoadFails()
     else
         QCOMPARE(run.box.text,
             QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(slide)));
-    // It stopped exactly there: the loads before it happened, in order, and nothing was waited
-    // after.
-    QCOMPARE(run.loads.size(), damaged ? load + 1 : load);
-    for (int i = 0; i < load; ++i)
-        QCOMPARE(run.loads[i].slide, reference[i].slide);
+    // It stopped exactly there: the slides before it were shown, in order and on time, and
+    // nothing was waited after.
+    QCOMPARE(run.shows, reference.first(load));
     QCOMPARE(run.end, reference[load].at);
     QCOMPARE(run.shown, load == 0 ? qRgb(255, 255, 255) : fixtureColor(reference[load - 1].slide));
     QVERIFY(run.onlyExitLeft);
@@ -158,7 +137,6 @@ void TestFaults::everyLoadFails()
 
 void TestFaults::cleanupTestCase()
 {
-    qInfo("%d fault cases ran", m_cases);
     writeFixtureSlides();
 }
 

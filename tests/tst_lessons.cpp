@@ -1,6 +1,8 @@
+#include "GlidePath.h"
 #include "platform/Application.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
+#include "support/TimelineRecorder.h"
 
 #include <QtTest>
 
@@ -16,10 +18,9 @@ private slots:
     void init();
     void cleanup();
 
-    void playsToTheEnd_data();
-    void playsToTheEnd();
-    void pointerRestsInsideEachBlink_data();
-    void pointerRestsInsideEachBlink();
+    void referenceGlidesAsWorkedOut();
+    void followsItsScript_data();
+    void followsItsScript();
     void missingSlideStopsTheLesson_data();
     void missingSlideStopsTheLesson();
     void failedReloadKeepsThePumpedOutline();
@@ -28,8 +29,8 @@ private slots:
     void hundredPlaysHoldNoMoreMemory();
 
 private:
-    // Clicks the lesson's button and returns the slide files it opened, in order.
-    QStringList play(const QString &lesson);
+    // Clicks the lesson's button and returns what it did, as it did it.
+    Timeline play(const QString &lesson);
     QPoint pointer() const { return m_desktop->placements().last() - m_form->pos(); }
     QRgb slideOnScreen() const { return onScreen(m_form.get()).pixel(3 + 1, 2 + 1); }
 
@@ -58,61 +59,73 @@ void TestLessons::cleanup()
     m_form.reset();
 }
 
-QStringList TestLessons::play(const QString &lesson)
+Timeline TestLessons::play(const QString &lesson)
 {
-    SlideReads reads;
-    QStringList opened;
-    const auto onSleep = m_desktop->onSleep;
-    m_desktop->onSleep = [&] {
-        opened += reads.take();
-        if (onSleep)
-            onSleep();
-    };
+    TimelineRecorder recorder(*m_form, *m_desktop);
     QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
-    opened += reads.take();
-    m_desktop->onSleep = onSleep;
-    return opened;
+    return recorder.timeline();
 }
 
-void TestLessons::playsToTheEnd_data()
+// The reference's glide arithmetic against the paths worked out by hand.
+void TestLessons::referenceGlidesAsWorkedOut()
+{
+    QCOMPARE(expectedGlide({ 10, 10 }, { 350, 135 }, 20), firstGlidePath());
+    const Positions towardTheCorner = expectedGlide({ 300, 300 }, { 30, 45 }, 40);
+    QCOMPARE(towardTheCorner.size(), 40);
+    QCOMPARE(towardTheCorner.first(7),
+        (Positions { { 300, 300 }, { 292, 292 }, { 285, 285 }, { 278, 278 }, { 270, 270 },
+            { 262, 262 }, { 255, 255 } }));
+    QCOMPARE(
+        towardTheCorner.last(4), (Positions { { 30, 30 }, { 22, 22 }, { 15, 15 }, { 30, 45 } }));
+}
+
+// The whole timeline of each lesson: every slide, placement and pump at its time. The sums of
+// waits, pumps and slide loads are those the lessons are known by, as a check of the reference.
+void TestLessons::followsItsScript_data()
 {
     QTest::addColumn<QString>("lesson");
+    QTest::addColumn<Timeline>("expected");
     QTest::addColumn<int>("waits");
     QTest::addColumn<int>("pumps");
     QTest::addColumn<int>("loads");
-    QTest::addColumn<QString>("lastSlide");
-    QTest::addColumn<QPoint>("lastPointer");
-    QTest::newRow("Essentials") << "Essentials" << 39850 << 24 << 25 << "18.bmp"
-                                << QPoint(510, 370);
-    QTest::newRow("Printer Properties")
-        << "Printer Properties" << 15850 << 6 << 16 << "0.bmp" << QPoint(420, 510);
-    QTest::newRow("Printing Preferences")
-        << "Printing Preferences" << 33650 << 3 << 13 << "1.bmp" << QPoint(400, 510);
+    for (const auto &[lesson, waits, pumps, loads] : {
+             std::tuple { "Essentials", 39850, 24, 25 },
+             std::tuple { "Printer Properties", 15850, 6, 16 },
+             std::tuple { "Printing Preferences", 33650, 3, 13 },
+         }) {
+        QTest::newRow(lesson) << QString(lesson) << expectedTimeline(lesson) << waits << pumps
+                              << loads;
+    }
 }
 
-void TestLessons::playsToTheEnd()
+void TestLessons::followsItsScript()
 {
     QFETCH(QString, lesson);
+    QFETCH(Timeline, expected);
     QFETCH(int, waits);
     QFETCH(int, pumps);
     QFETCH(int, loads);
-    QFETCH(QString, lastSlide);
-    QFETCH(QPoint, lastPointer);
+    const auto count = [&](Moment::Kind kind) {
+        return std::count_if(expected.begin(), expected.end(),
+            [kind](const Moment &moment) { return moment.kind == kind; });
+    };
+    QCOMPARE(expected.last().at, std::chrono::milliseconds(waits));
+    QCOMPARE(count(Moment::Pump), pumps);
+    QCOMPARE(count(Moment::Show), loads);
     bool menuSeenDuringLesson = false;
     m_desktop->onPump = [&] {
         menuSeenDuringLesson |= m_form->Button4->isVisible() || m_form->Button5->isVisible()
             || m_form->Button6->isVisible() || m_form->Button1->isVisible()
             || m_form->Label1->isVisible();
     };
-    const QStringList opened = play(lesson);
 
-    QCOMPARE(m_desktop->totalSleep(), std::chrono::milliseconds(waits));
-    QCOMPARE(m_desktop->count(RecordingDesktop::Event::Pump), pumps);
-    QCOMPARE(opened.size(), loads);
-    QCOMPARE(opened.last(), lastSlide);
+    const Timeline played = play(lesson);
+
+    QCOMPARE(played, expected);
     QVERIFY(!menuSeenDuringLesson);
-    QCOMPARE(slideOnScreen(), fixtureColor(lastSlide));
-    QCOMPARE(pointer(), lastPointer);
+    const auto lastShow = std::find_if(expected.rbegin(), expected.rend(),
+        [](const Moment &moment) { return moment.kind == Moment::Show; });
+    QCOMPARE(slideOnScreen(), fixtureColor(lastShow->slide));
     QCOMPARE(m_form->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(m_form->Button1->isVisible());
     QCOMPARE(m_form->Button1->text(), QStringLiteral("&Back"));
@@ -121,32 +134,6 @@ void TestLessons::playsToTheEnd()
         { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
             static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
         QVERIFY(!hidden->isVisible());
-}
-
-void TestLessons::pointerRestsInsideEachBlink_data()
-{
-    QTest::addColumn<QString>("lesson");
-    QTest::addColumn<Positions>("restsAtPumps"); // one entry per pump
-    QTest::newRow("Printer Properties") << "Printer Properties"
-                                        << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 },
-                                               { 100, 55 }, { 100, 55 }, { 100, 55 } };
-    Positions essentials { { 350, 135 }, { 350, 135 }, { 350, 135 }, { 370, 195 }, { 370, 195 },
-        { 370, 195 } };
-    for (int i = 0; i < 18; ++i)
-        essentials.append({ 510, 370 });
-    QTest::newRow("Essentials") << "Essentials" << essentials;
-    QTest::newRow("Printing Preferences")
-        << "Printing Preferences" << Positions { { 350, 135 }, { 350, 135 }, { 350, 135 } };
-}
-
-void TestLessons::pointerRestsInsideEachBlink()
-{
-    QFETCH(QString, lesson);
-    QFETCH(Positions, restsAtPumps);
-    Positions rests;
-    m_desktop->onPump = [&] { rests.append(pointer()); };
-    play(lesson);
-    QCOMPARE(rests, restsAtPumps);
 }
 
 void TestLessons::missingSlideStopsTheLesson_data()

@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "SlideNames.h"
+#include "support/LessonTimeline.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,27 +49,8 @@ const QRect watched = ellipse.adjusted(-4, -4, 4, 4) | rectangle.adjusted(-4, -4
 
 // Where the lesson places the pointer, in window points: three glides, each ending on its target,
 // and a run of steps.
-// clang-format off
-const QList<QPoint> expectedPath = {
-    { 18, 7 },    { 35, 14 },   { 52, 20 },   { 70, 27 },   { 88, 34 },   { 105, 40 },
-    { 122, 47 },  { 140, 54 },  { 158, 61 },  { 175, 68 },  { 192, 74 },  { 210, 81 },
-    { 228, 88 },  { 245, 94 },  { 262, 101 }, { 280, 108 }, { 298, 115 }, { 315, 122 },
-    { 332, 128 }, { 350, 135 },
-
-    { 25, 20 },   { 50, 41 },   { 75, 62 },   { 100, 82 },  { 125, 102 }, { 150, 123 },
-    { 175, 144 }, { 200, 164 }, { 225, 184 }, { 250, 205 }, { 275, 226 }, { 300, 246 },
-    { 325, 266 }, { 350, 287 }, { 375, 308 }, { 400, 328 }, { 425, 348 }, { 450, 369 },
-    { 475, 390 }, { 500, 410 },
-
-    { 10, 55 },   { 20, 55 },   { 30, 55 },   { 40, 55 },   { 50, 55 },   { 60, 55 },
-    { 70, 55 },   { 80, 55 },   { 90, 55 },   { 100, 55 },
-
-    { 21, 26 },   { 42, 51 },   { 63, 76 },   { 84, 102 },  { 105, 128 }, { 126, 153 },
-    { 147, 178 }, { 168, 204 }, { 189, 230 }, { 210, 255 }, { 231, 280 }, { 252, 306 },
-    { 273, 332 }, { 294, 357 }, { 315, 382 }, { 336, 408 }, { 357, 434 }, { 378, 459 },
-    { 399, 484 }, { 420, 510 },
-};
-// clang-format on
+const QList<QPoint> expectedPath
+    = placements(expectedTimeline(QStringLiteral("Printer Properties")));
 
 // Points the pointer rests on long enough that no sampling may miss them.
 const QList<QPoint> restingPoints

@@ -1,3 +1,4 @@
+#include "GlidePath.h"
 #include "Harness.h"
 #include "SlideNames.h"
 
@@ -35,14 +36,7 @@ const QRgb cornerColor = qRgb(60, 40, 160);
 const QRgb stripColor = qRgb(160, 192, 236); // the gradient's band just below the image
 
 // The lesson's first glide in window points, ending on the blinking ellipse.
-// clang-format off
-const QList<QPoint> glide = {
-    { 18, 7 },    { 35, 14 },   { 52, 20 },   { 70, 27 },   { 88, 34 },   { 105, 40 },
-    { 122, 47 },  { 140, 54 },  { 158, 61 },  { 175, 68 },  { 192, 74 },  { 210, 81 },
-    { 228, 88 },  { 245, 94 },  { 262, 101 }, { 280, 108 }, { 298, 115 }, { 315, 122 },
-    { 332, 128 }, { 350, 135 },
-};
-// clang-format on
+const QList<QPoint> glide = firstGlidePath();
 
 } // namespace
 

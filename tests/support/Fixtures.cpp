@@ -9,9 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 QRgb fixtureColor(const QString &name)
 {
     const int index = static_cast<int>(slideNames().indexOf(name));
@@ -108,34 +105,7 @@ QPushButton *lessonButton(TForm1 &form, const QString &lesson)
         return form.Button4;
     if (lesson == QStringLiteral("Printer Properties"))
         return form.Button6;
-    return form.Button5;
-}
-
-SlideReads::SlideReads()
-    : m_fd(inotify_init1(IN_NONBLOCK))
-{
-    inotify_add_watch(m_fd, QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
-        IN_CLOSE_NOWRITE);
-}
-
-SlideReads::~SlideReads()
-{
-    close(m_fd);
-}
-
-QStringList SlideReads::take()
-{
-    QStringList names;
-    alignas(inotify_event) char buffer[16 * 1024];
-    ssize_t length;
-    while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
-        for (char *at = buffer; at < buffer + length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(at);
-            const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
-            if (name.endsWith(QStringLiteral(".bmp")))
-                names.append(name);
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    return names;
+    if (lesson == QStringLiteral("Printing Preferences"))
+        return form.Button5;
+    qFatal("No lesson is named %s", qPrintable(lesson));
 }

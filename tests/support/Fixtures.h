@@ -33,23 +33,6 @@ ErrorBox catchErrorBox(const std::function<void()> &action);
 // The lesson button captioned "Folvane <lesson>".
 QPushButton *lessonButton(TForm1 &form, const QString &lesson);
 
-// Which slides the program has read (opened for reading and closed again) from its folder.
-// The kernel merges a read with the one before it while neither has been taken: take them at
-// every wait to tell apart the reloads of one slide.
-class SlideReads
-{
-public:
-    SlideReads();
-    ~SlideReads();
-    SlideReads(const SlideReads &) = delete;
-    SlideReads &operator=(const SlideReads &) = delete;
-    // The slides read since the last call, in order.
-    QStringList take();
-
-private:
-    int m_fd;
-};
-
 // A memory figure of this process from /proc/self/status in KiB, e.g. "VmRSS" or "VmHWM".
 long memoryStatusKiB(const char *field);
 
