@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 #include "Look.h"
 #include "SlideGeometry.h"
+#include "SlideWords.h"
 #include "Slides.h"
 
 #include <QApplication>
@@ -44,6 +45,10 @@ int main(int argc, char *argv[])
         if (!only.isEmpty() && !only.contains(slide.name))
             continue;
         try {
+            // The tutorial tells what each picture shows: no picture without its words.
+            if (SlideWords::slideText(slide.name).isEmpty())
+                throw std::runtime_error(
+                    slide.name.toStdString() + " has no words in SlideWords.h");
             const QImage picture = slide.draw();
             if (picture.size() != SlideGeometry::slideSize)
                 throw std::runtime_error(slide.name.toStdString() + " has the wrong size");
