@@ -1,8 +1,10 @@
 #include "platform/Image.h"
 #include "platform/Application.h"
 
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -48,6 +50,14 @@ bool rowsCutShort(QFile &file)
     return pixelBytes < 0 || pixelBytes / stride < height;
 }
 
+// Assistive technology is told that the image is a picture, not an empty filler.
+QAccessibleInterface *imageInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TImage") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 QColor toQColor(TColor color)
@@ -55,7 +65,7 @@ QColor toQColor(TColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-TCanvas::TCanvas(QImage &picture, QWidget &owner)
+TCanvas::TCanvas(QImage &picture, TImage &owner)
     : m_picture(picture)
     , m_owner(owner)
 { }
@@ -96,6 +106,7 @@ void TCanvas::ellipse(int x1, int y1, int x2, int y2)
     painter.setBrush(brush());
     painter.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     m_owner.update();
+    emit m_owner.figureDrawn(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void TCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -105,6 +116,7 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
     painter.setBrush(brush());
     painter.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     m_owner.update();
+    emit m_owner.figureDrawn(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void TCanvas::textOut(int x, int y, const QString &text)
@@ -117,11 +129,15 @@ void TCanvas::textOut(int x, int y, const QString &text)
     painter.setPen(toQColor(m_fontColor));
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
     m_owner.update();
+    emit m_owner.textDrawn(text);
 }
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(imageInterface), true);
+    Q_UNUSED(factoryInstalled);
+}
 
 TImage::~TImage() = default;
 
@@ -140,7 +156,7 @@ void TImage::loadFromFile(const QString &path)
     // Palette bitmaps are widened so that the canvas can draw on them.
     if (picture.format() != QImage::Format_RGB32)
         picture.convertTo(QImage::Format_RGB32);
-    setPicture(std::move(picture));
+    setPicture(std::move(picture), QFileInfo(path).fileName());
 }
 
 void TImage::clear()
@@ -158,9 +174,10 @@ TCanvas &TImage::canvas()
     return *m_canvas;
 }
 
-void TImage::setPicture(QImage picture)
+void TImage::setPicture(QImage picture, const QString &name)
 {
     m_picture = std::move(picture);
+    m_pictureName = name;
     m_canvas = std::make_unique<TCanvas>(m_picture, *this);
     if (m_autoSize && m_picture.width() > 0 && m_picture.height() > 0)
         resize(m_picture.size()); // marks the old and the new bounds for repaint
@@ -168,6 +185,7 @@ void TImage::setPicture(QImage picture)
     setAttribute(
         Qt::WA_OpaquePaintEvent, m_picture.width() >= width() && m_picture.height() >= height());
     update();
+    emit pictureChanged();
 }
 
 void TImage::paintEvent(QPaintEvent *)

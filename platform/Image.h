@@ -13,6 +13,8 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 QColor toQColor(TColor color);
 
+class TImage;
+
 // Drawing surface of a picture, with the conventions the program was written for: a figure in
 // the box (x1, y1)-(x2, y2) covers columns x1..x2-1 and rows y1..y2-1, lines are 1-pixel and
 // not antialiased, and text is placed by the top-left corner of its first character cell.
@@ -22,7 +24,7 @@ class TCanvas
 public:
     enum class BrushStyle { Solid, Clear };
 
-    TCanvas(QImage &picture, QWidget &owner);
+    TCanvas(QImage &picture, TImage &owner);
 
     void setPenColor(TColor color) { m_penColor = color; }
     void setPenWidth(int width) { m_penWidth = width; }
@@ -44,7 +46,7 @@ private:
     QFont font() const;
 
     QImage &m_picture;
-    QWidget &m_owner; // shows the change at its next paint
+    TImage &m_owner; // shows the change at its next paint
     TColor m_penColor = clBlack;
     int m_penWidth = 1;
     BrushStyle m_brushStyle = BrushStyle::Solid;
@@ -68,6 +70,8 @@ public:
     void setAutoSize(bool on) { m_autoSize = on; }
 
     const QImage &picture() const { return m_picture; }
+    // The file name of the slide shown, e.g. "1.bmp"; empty for a blank or no picture.
+    const QString &pictureName() const { return m_pictureName; }
     // Replaces the picture with the bitmap in `path`; throws Exception and keeps the picture
     // when the file cannot be opened or holds no valid bitmap.
     void loadFromFile(const QString &path);
@@ -75,13 +79,20 @@ public:
     // The canvas of the picture; without a picture, first makes a white one of the control's size.
     TCanvas &canvas();
 
+signals:
+    // For assistive technology: a new picture, and what the canvas drew on it.
+    void pictureChanged();
+    void figureDrawn(const QRect &box); // the pixels an outline covers
+    void textDrawn(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setPicture(QImage picture);
+    void setPicture(QImage picture, const QString &name = QString());
 
     QImage m_picture;
+    QString m_pictureName;
     std::unique_ptr<TCanvas> m_canvas;
     bool m_autoSize = false;
 };

@@ -21,6 +21,12 @@ const QString printingPreferencesDescription = QStringLiteral(
     "Output.\r\n"
     "Each tab provides several options for generating the PDF files of your preferences.");
 
+// For assistive technology the description is one line: the label's line breaks fall mid-sentence.
+QString oneLine(const QString &description)
+{
+    return QString(description).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
 // The label keeps the text as given; it starts a new line at each CR LF and sizes itself to it.
 void setDescription(QLabel *label, const QString &text)
 {
@@ -31,6 +37,26 @@ void setDescription(QLabel *label, const QString &text)
 }
 
 } // namespace
+
+// What assistive technology tells of each control beside its name (the window's title, the
+// buttons' captions). A click on a lesson button says the lesson's name before the lesson starts.
+void TForm1::describeControls()
+{
+    setAccessibleDescription(QStringLiteral(
+        "Three self-running lessons on making PDF files with the Folvane printer. A lesson shows "
+        "pictures, moves the pointer to where a click would go and marks what it shows; the "
+        "picture named Slide tells what it shows."));
+    Button4->setAccessibleDescription(oneLine(essentialsDescription));
+    Button5->setAccessibleDescription(oneLine(printingPreferencesDescription));
+    Button6->setAccessibleDescription(oneLine(printerPropertiesDescription));
+    Button1->setAccessibleDescription(QStringLiteral("Returns to the lesson menu."));
+    Button3->setAccessibleDescription(QStringLiteral("Ends the tutorial."));
+    for (QPushButton *lesson : { Button4, Button5, Button6 }) {
+        connect(lesson, &QPushButton::clicked, this, [this, lesson] {
+            m_narrator.say(QStringLiteral("%1 lesson started.").arg(lesson->text()));
+        });
+    }
+}
 
 void TForm1::Button4MouseMove()
 {
@@ -72,6 +98,7 @@ void TForm1::EndLesson()
     Button1->setText(QStringLiteral("&Back"));
     Button1->show();
     Label1->hide();
+    m_narrator.say(QStringLiteral("Lesson finished. Back returns to the lesson menu."));
 }
 
 void TForm1::Button1Click()

@@ -2,16 +2,33 @@
 
 #include "platform/Application.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMouseEvent>
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+
+// Assistive technology is told that the window is an application's window (a frame), as a
+// screen reader expects of the window it reads, not a filler inside one.
+QAccessibleInterface *formInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TForm1::TForm1(Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_desktop(desktop)
+    , m_narrator(desktop)
+    , m_desktop(m_narrator)
 {
     Form1 = this;
+    static const bool factoryInstalled = (QAccessible::installFactory(formInterface), true);
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("Folvane Tutorial"));
     // Sizes are pixels at 96 ppi: fonts are set in pixels so that a desktop's font DPI keeps
     // the layout.
@@ -25,6 +42,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Image1 = new TImage(this);
     Image1->setGeometry(3, 2, 668, 533);
     Image1->setAutoSize(true);
+    m_narrator.attach(*Image1);
 
     Label1 = new QLabel(this);
     Label1->setGeometry(40, 480, 4, 16);
@@ -59,6 +77,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
         control->installEventFilter(this);
     }
 
+    describeControls();
     connectClick(Button1, &TForm1::Button1Click);
     connectClick(Button3, &TForm1::Button3Click);
     connectClick(Button4, &TForm1::Button4Click);

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Image.h"
+#include "platform/Narrator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,8 +71,10 @@ private:
     QPushButton *createButton(const QString &caption, int x, int y, int width);
     void connectClick(QPushButton *button, void (TForm1::*handler)());
     void stepCursor(int x, int y, int steps, int dx);
+    void describeControls();
 
-    Desktop &m_desktop;
+    Narrator m_narrator; // tells assistive technology what the lessons show
+    Desktop &m_desktop; // the desktop given, through the narrator
 };
 
 // The one window of the program; set as soon as its construction begins.

@@ -1,0 +1,251 @@
+#include "platform/Application.h"
+#include "slides/SlideWords.h"
+#include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A recording desktop that also notes, for every pointer placement, the slide on screen and the
+// slide point the pointer lands on.
+class PlacesDesktop : public RecordingDesktop
+{
+public:
+    struct Place
+    {
+        QString slide;
+        QPoint point;
+    };
+
+    void placePointer(QPoint screenPos) override
+    {
+        RecordingDesktop::placePointer(screenPos);
+        places.append({ image->pictureName(), screenPos - image->mapToGlobal(QPoint(0, 0)) });
+    }
+
+    TImage *image = nullptr;
+    QList<Place> places; // one per Place event, in order
+};
+
+using Said = QList<QString>;
+
+QString slideText(const char *name)
+{
+    return SlideWords::slideText(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// What the tutorial tells assistive technology: the words of every slide and every step, and
+// what a lesson publishes as the picture's description, wait by wait.
+class TestNarration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everySlideHasItsText();
+    void everyPlaceTheLessonsPointAtHasItsWords();
+    void lessonIsToldStepByStep_data();
+    void lessonIsToldStepByStep();
+    void controlsHaveNamesAndDescriptions();
+    void welcomeIsToldAgainAfterBack();
+
+private:
+    // Clicks the lesson's button and returns the image's descriptions as published, in order.
+    Said play(const QString &lesson);
+
+    std::unique_ptr<PlacesDesktop> m_desktop;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestNarration::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+}
+
+void TestNarration::init()
+{
+    writeFixtureSlides();
+    m_desktop = std::make_unique<PlacesDesktop>();
+    m_form = std::make_unique<TForm1>(*m_desktop);
+    m_desktop->image = m_form->Image1;
+    m_form->move(20, 30);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_desktop->events.clear();
+}
+
+void TestNarration::cleanup()
+{
+    m_form.reset();
+}
+
+Said TestNarration::play(const QString &lesson)
+{
+    Said said;
+    QString last = m_form->Image1->accessibleDescription();
+    const auto note = [&] {
+        const QString description = m_form->Image1->accessibleDescription();
+        if (description != last)
+            said.append(description);
+        last = description;
+    };
+    m_desktop->onSleep = note;
+    m_desktop->onPump = note;
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    QCoreApplication::processEvents(); // the event loop publishes what the lesson's end said
+    note();
+    m_desktop->onSleep = nullptr;
+    m_desktop->onPump = nullptr;
+    return said;
+}
+
+void TestNarration::everySlideHasItsText()
+{
+    QCOMPARE(SlideWords::slides.size(), size_t(slideNames().size()));
+    for (const QString &name : slideNames()) {
+        const QString text = SlideWords::slideText(name);
+        QVERIFY2(!text.isEmpty(), qPrintable(name + " has no text"));
+        QVERIFY2(text.endsWith(u'.'), qPrintable(name + ": " + text));
+        QVERIFY2(text.size() <= 150, qPrintable(name + " has a text too long to listen to"));
+    }
+}
+
+// Every glide and step run of the three lessons ends on a place that has its words, and every
+// outline marks one; no words are left for a place that no lesson points at.
+void TestNarration::everyPlaceTheLessonsPointAtHasItsWords()
+{
+    std::set<std::pair<QString, std::pair<int, int>>> targets;
+    std::set<std::pair<QString, std::array<int, 4>>> outlines;
+    connect(m_form->Image1, &TImage::figureDrawn, this, [&](const QRect &box) {
+        const QString slide = m_form->Image1->pictureName();
+        QVERIFY2(!SlideWords::outlineWords(slide, box).isEmpty(), qPrintable(slide));
+        outlines.insert({ slide, { box.left(), box.top(), box.right(), box.bottom() } });
+    });
+    for (const char *lesson : { "Essentials", "Printer Properties", "Printing Preferences" }) {
+        m_desktop->events.clear();
+        m_desktop->places.clear();
+        play(QString::fromLatin1(lesson));
+        m_form->Button1->click(); // Back
+        // A run of placements goes on while the next comes after a glide's or a step run's
+        // wait, on the same slide; its last placement is where it ends.
+        const auto &events = m_desktop->events;
+        int place = -1;
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            if (events[i].kind != RecordingDesktop::Event::Place)
+                continue;
+            ++place;
+            const bool runGoesOn = i + 2 < events.size()
+                && events[i + 1].kind == RecordingDesktop::Event::Sleep
+                && (events[i + 1].duration == 50ms || events[i + 1].duration == 150ms)
+                && events[i + 2].kind == RecordingDesktop::Event::Place
+                && m_desktop->places[place + 1].slide == m_desktop->places[place].slide;
+            if (runGoesOn)
+                continue;
+            const PlacesDesktop::Place &end = m_desktop->places[place];
+            QVERIFY2(!SlideWords::targetWords(end.slide, end.point).isEmpty(),
+                qPrintable(QStringLiteral("%1: %2 at (%3, %4)")
+                               .arg(QLatin1String(lesson), end.slide)
+                               .arg(end.point.x())
+                               .arg(end.point.y())));
+            targets.insert({ end.slide, { end.point.x(), end.point.y() } });
+        }
+    }
+    QCOMPARE(targets.size(), SlideWords::targets.size());
+    QCOMPARE(outlines.size(), SlideWords::outlines.size());
+}
+
+void TestNarration::lessonIsToldStepByStep_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<Said>("expected");
+    const QString finished = QStringLiteral("Lesson finished. Back returns to the lesson menu.");
+    // What is said between two waits is published as one: the start and the first slide, a
+    // slide and the outline blinked on it at once, a glide's end and the slide that follows it.
+    QTest::newRow("Printer Properties")
+        << "Printer Properties"
+        << Said { "Folvane Printer Properties lesson started. " + slideText("1.bmp"),
+               "The Folvane printer.", slideText("3.bmp"), "Properties in the printer's menu.",
+               slideText("4.bmp"), "The Sharing tab.",
+               slideText("5.bmp") + " Share this printer, with the share name Folvane.",
+               "The OK button.", slideText("1.bmp"), slideText("0.bmp"), finished };
+    QTest::newRow("Printing Preferences")
+        << "Printing Preferences"
+        << Said { "Folvane Printing Preferences lesson started. " + slideText("1.bmp"),
+               "The Folvane printer.", slideText("2.bmp"),
+               "Printing Preferences… in the printer's menu.", slideText("A.bmp"),
+               "The Images tab.", slideText("B.bmp"), "The Fonts tab.", slideText("C.bmp"),
+               "The Color tab.", slideText("D.bmp"), "The Security tab.", slideText("E.bmp"),
+               "The Output tab.", slideText("F.bmp"), "The About tab.", slideText("G.bmp"),
+               "The OK button. " + slideText("1.bmp") + " " + finished };
+    QTest::newRow("Essentials")
+        << "Essentials"
+        << Said { "Folvane Essentials lesson started. " + slideText("1.bmp"),
+               "The Folvane printer.", slideText("10.bmp"), "The File menu. " + slideText("11.bmp"),
+               "Print… in the File menu.", slideText("12.bmp"),
+               "The Folvane printer in the list of printers.", "The Preferences… button.",
+               slideText("A.bmp"), "The Images tab.", slideText("B.bmp"), "The Fonts tab.",
+               slideText("C.bmp"), "The Color tab.", slideText("D.bmp"), "The Security tab.",
+               slideText("E.bmp"), "The Output tab.", slideText("F.bmp"), "The About tab.",
+               slideText("G.bmp"), "The OK button.", slideText("12.bmp"), "The Print button.",
+               slideText("14.bmp"), "The Folder box.", slideText("15.bmp"), "The folder Reports.",
+               "The Save button.",
+               slideText("10.bmp") + " Conversion from DOC to PDF in progress ...",
+               slideText("16.bmp"),
+               slideText("17.bmp") + " " + slideText("18.bmp") + " " + finished };
+}
+
+void TestNarration::lessonIsToldStepByStep()
+{
+    QFETCH(QString, lesson);
+    QFETCH(Said, expected);
+    QCOMPARE(play(lesson), expected);
+}
+
+void TestNarration::controlsHaveNamesAndDescriptions()
+{
+    const auto text = [](QObject *control, QAccessible::Text which) {
+        return QAccessible::queryAccessibleInterface(control)->text(which);
+    };
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(m_form->Image1);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QCOMPARE(image->text(QAccessible::Name), QStringLiteral("Slide"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form.get())->role(), QAccessible::Window);
+    QCOMPARE(text(m_form.get(), QAccessible::Name), QStringLiteral("Folvane Tutorial"));
+    QVERIFY(!text(m_form.get(), QAccessible::Description).isEmpty());
+    QCOMPARE(text(m_form->Button3, QAccessible::Name), QStringLiteral("Exit"));
+    QCOMPARE(text(m_form->Button3, QAccessible::Description), QStringLiteral("Ends the tutorial."));
+    QCOMPARE(text(m_form->Button1, QAccessible::Description),
+        QStringLiteral("Returns to the lesson menu."));
+    // A lesson button's description is its hover description, on one line.
+    for (QPushButton *lesson : { m_form->Button4, m_form->Button5, m_form->Button6 }) {
+        QTest::mouseMove(lesson, QPoint(5, 5));
+        const QString hover = m_form->Label1->text();
+        QVERIFY(hover.contains(QStringLiteral("\r\n")));
+        QCOMPARE(text(lesson, QAccessible::Description),
+            QString(hover).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    }
+}
+
+void TestNarration::welcomeIsToldAgainAfterBack()
+{
+    QCoreApplication::processEvents();
+    const QString welcome = QStringLiteral("Welcome to Folvane Live Demo");
+    QCOMPARE(m_form->Image1->accessibleDescription(), welcome);
+    play(QStringLiteral("Printer Properties"));
+    m_form->Button1->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->Image1->accessibleDescription(), welcome);
+}
+
+QTEST_MAIN(TestNarration)
+#include "tst_narration.moc"
