@@ -1,9 +1,35 @@
 #include "platform/Desktop.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QCursor>
 
 #include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Blocks until `until`. While assistive technology is listening, its requests are answered
+// meanwhile, and nothing else: Qt's accessibility bridge hands them to this thread as queued
+// calls, and a screen reader that gets no answer for most of a second gives up.
+void waitUntil(std::chrono::steady_clock::time_point until)
+{
+    if (!QAccessible::isActive()) {
+        std::this_thread::sleep_until(until);
+        return;
+    }
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(until - now, 5ms));
+    }
+}
+
+} // namespace
 
 void SystemDesktop::placePointer(QPoint screenPos)
 {
@@ -18,7 +44,7 @@ void SystemDesktop::startTimeline()
 void SystemDesktop::sleep(std::chrono::milliseconds duration)
 {
     if (!m_due) {
-        std::this_thread::sleep_for(duration);
+        waitUntil(Clock::now() + duration);
         return;
     }
     *m_due += duration;
@@ -26,7 +52,7 @@ void SystemDesktop::sleep(std::chrono::milliseconds duration)
     if (*m_due <= now)
         m_due = now;
     else
-        std::this_thread::sleep_until(*m_due);
+        waitUntil(*m_due);
 }
 
 void SystemDesktop::processEvents()

@@ -18,7 +18,8 @@ public:
     virtual void placePointer(QPoint screenPos) = 0;
     // Starts the clock that the following waits are counted on (see SystemDesktop::sleep).
     virtual void startTimeline() = 0;
-    // Blocks the calling thread; no event is handled meanwhile.
+    // Blocks the calling thread; no event is handled meanwhile (the system desktop answers
+    // assistive technology's requests, when it is listening).
     virtual void sleep(std::chrono::milliseconds duration) = 0;
     // Handles every event that is waiting (paints and input), then returns without waiting.
     virtual void processEvents() = 0;
