@@ -20,9 +20,7 @@ struct Slide
 };
 
 inline constexpr std::array<Slide, 21> slides { {
-    { "0.bmp",
-        "The Printers window. The Folvane printer is now shared: its status reads Ready, "
-        "shared." },
+    { "0.bmp", "The Printers window. The Folvane printer is now shared." },
     { "1.bmp", "The Printers window. The Folvane printer is selected and marked as the default." },
     { "2.bmp",
         "The Printers window with the Folvane printer's menu open; Printing Preferences… is "
