@@ -8,6 +8,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -128,8 +130,11 @@ protected:
     }
 };
 
+// Tabs of fixed widths and one height, whatever the label font.
 class FixedTabBar : public QTabBar
 {
+    static constexpr int tabHeight = 24;
+
 public:
     explicit FixedTabBar(const QList<int> &widths)
         : m_widths(widths)
@@ -141,7 +146,7 @@ public:
 protected:
     QSize tabSizeHint(int index) const override
     {
-        return QSize(m_widths.value(index, 80), QTabBar::tabSizeHint(index).height());
+        return QSize(m_widths.value(index, 80), tabHeight);
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
@@ -210,6 +215,57 @@ void Scene::expectAt(const QString &what, const QWidget *widget, const QRect &ex
         what, widget, [widget] { return widget->rect(); }, expected);
 }
 
+void Scene::expectThat(std::function<QString()> problem)
+{
+    m_facts.append(std::move(problem));
+}
+
+void Scene::expectPlain(const QString &what, QWidget *widget, std::function<QRect()> local)
+{
+    expectThat([what, widget, local = std::move(local)]() -> QString {
+        const QImage shown = widget->grab().toImage();
+        const QRect area = local();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (shown.pixel(x, y) != shown.pixel(area.topLeft()))
+                    return QStringLiteral("something is drawn on %1").arg(what);
+            }
+        }
+        return {};
+    });
+}
+
+void Scene::expectEdgesBetweenLines(
+    const QString &what, const QRect &frame, const QList<QWidget *> &behind)
+{
+    for (QWidget *widget : behind) {
+        expectThat([this, what, frame, widget]() -> QString {
+            const QImage shown = widget->grab().toImage();
+            const QPoint origin = widget->mapTo(this, QPoint(0, 0));
+            // The part of the widget that its parents leave in sight, in its own coordinates.
+            QRect inSight = widget->rect();
+            for (const QWidget *parent = widget->parentWidget(); parent != this;
+                 parent = parent->parentWidget())
+                inSight &= QRect(-widget->mapTo(parent, QPoint(0, 0)), parent->size());
+            const int left = std::max(frame.left() - origin.x(), inSight.left());
+            const int right = std::min(frame.right() - origin.x(), inSight.right());
+            for (const int edge : { frame.top(), frame.bottom() }) {
+                const int y = edge - origin.y();
+                if (y < inSight.top() || y > inSight.bottom())
+                    continue;
+                for (int x = left + 1; x <= right; ++x) {
+                    if (shown.pixel(x, y) != shown.pixel(left, y))
+                        return QStringLiteral("the edge of %1 at row %2 crosses a line at (%3, %2)")
+                            .arg(what)
+                            .arg(edge)
+                            .arg(x + origin.x());
+                }
+            }
+            return {};
+        });
+    }
+}
+
 QImage Scene::picture()
 {
     show();
@@ -231,6 +287,11 @@ QImage Scene::picture()
             misplaced.append(QStringLiteral("%1: %2 is at %3, expected at %4")
                                  .arg(m_name, e.what, describe(actual), describe(e.expected)));
         }
+    }
+    for (const auto &problem : std::as_const(m_facts)) {
+        const QString found = problem();
+        if (!found.isEmpty())
+            misplaced.append(m_name + QStringLiteral(": ") + found);
     }
     if (!misplaced.isEmpty())
         throw std::runtime_error(misplaced.join(u'\n').toStdString());
@@ -268,6 +329,19 @@ FixedTabWidget::FixedTabWidget(const QList<int> &tabWidths, QWidget *parent)
     setTabBar(new FixedTabBar(tabWidths));
 }
 
+int FixedTabWidget::labelRoom() const
+{
+    const QTabBar *bar = tabBar();
+    const QFontMetrics metrics(bar->font());
+    int room = std::numeric_limits<int>::max();
+    for (int i = 0; i < count(); ++i) {
+        // The label is centred over the tab, whose border takes a pixel on each side.
+        const int spare = bar->tabRect(i).width() - metrics.horizontalAdvance(bar->tabText(i));
+        room = std::min(room, spare / 2 - 1);
+    }
+    return room;
+}
+
 Pane::Pane(QWidget *parent)
     : QWidget(parent)
 { }
@@ -303,16 +377,13 @@ void Fill::paintEvent(QPaintEvent *)
     p.fillRect(rect(), m_color);
 }
 
-GlyphView::GlyphView(Glyph glyph, bool shared, QWidget *parent)
+GlyphView::GlyphView(Glyph glyph, QWidget *parent)
     : QWidget(parent)
     , m_glyph(glyph)
-    , m_shared(shared)
 { }
 
 void GlyphView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     paintGlyph(p, m_glyph, QRectF(rect()));
-    if (m_shared)
-        paintShareBadge(p, QRectF(rect()));
 }

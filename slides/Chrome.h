@@ -42,6 +42,16 @@ public:
     void expectAt(const QString &what, const QWidget *widget, std::function<QRect()> local,
         const QRect &expected);
     void expectAt(const QString &what, const QWidget *widget, const QRect &expected);
+    // Checks, once laid out, a fact about the slide: `problem` says what is wrong, or returns an
+    // empty string when the fact holds.
+    void expectThat(std::function<QString()> problem);
+    // Checks, once laid out, that the rectangle that `local` gives in `widget`'s coordinates shows
+    // one colour only: nothing is drawn there.
+    void expectPlain(const QString &what, QWidget *widget, std::function<QRect()> local);
+    // Checks, once laid out, that the top and bottom edges of the window `frame` run between the
+    // lines of what each of `behind` shows there, not through them.
+    void expectEdgesBetweenLines(
+        const QString &what, const QRect &frame, const QList<QWidget *> &behind);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,17 +73,21 @@ private:
     QString m_name;
     QList<Popup> m_popups;
     QList<Expectation> m_expectations;
+    QList<std::function<QString()>> m_facts;
 };
 
 // A soft shadow below and to the right of `rect`.
 void paintShadow(QPainter &painter, const QRect &rect);
 
-// A tab widget whose tabs have fixed widths, so that the tab row stays where the lessons step
-// along it whatever the labels' widths.
+// A tab widget whose tabs have fixed sizes, so that the tab row stays where the lessons step along
+// it whatever the labels' sizes.
 class FixedTabWidget : public QTabWidget
 {
 public:
     explicit FixedTabWidget(const QList<int> &tabWidths, QWidget *parent = nullptr);
+
+    // The fewest pixels between a tab's label and the tab's border, on either side, over all tabs.
+    int labelRoom() const;
 };
 
 // A light panel with a rule along its right edge, as on the left of a folder window.
@@ -116,12 +130,11 @@ private:
 class GlyphView : public QWidget
 {
 public:
-    explicit GlyphView(Glyph glyph, bool shared = false, QWidget *parent = nullptr);
+    explicit GlyphView(Glyph glyph, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Glyph m_glyph;
-    bool m_shared;
 };

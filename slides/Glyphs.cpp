@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const QColor outline { 0x4b, 0x53, 0x5e };
@@ -21,9 +23,16 @@ QLinearGradient vertical(double top, double bottom, const QColor &from, const QC
     return gradient;
 }
 
+// The pen of a glyph's outer lines: one unit of the grid wide, and never thinner than a pixel, so
+// that small icons keep firm outlines instead of fading to grey.
+QPen contour(const QPainter &p, const QColor &color = outline)
+{
+    return QPen(color, std::max(1.0, 1.0 / p.transform().m11()));
+}
+
 void sheet(QPainter &p, const QRectF &r, bool lines = true)
 {
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(paper);
     p.drawRect(r);
     if (!lines)
@@ -37,7 +46,7 @@ void sheet(QPainter &p, const QRectF &r, bool lines = true)
 void printer(QPainter &p, const QColor &light, const QColor &dark, const QColor &stripe)
 {
     sheet(p, QRectF(9.5, 3.5, 13, 10), false);
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(vertical(11, 25, light, dark));
     p.drawRoundedRect(QRectF(2.5, 11.5, 27, 13), 2.5, 2.5);
     if (stripe.isValid())
@@ -48,6 +57,11 @@ void printer(QPainter &p, const QColor &light, const QColor &dark, const QColor 
     p.setBrush(QColor(0x3c, 0xc8, 0x4b));
     p.drawEllipse(QRectF(24, 16.2, 2.6, 2.6));
     sheet(p, QRectF(9.5, 21.5, 13, 8));
+}
+
+void officePrinter(QPainter &p)
+{
+    printer(p, QColor(0xe4, 0xe8, 0xed), QColor(0x84, 0x8e, 0x9a), QColor());
 }
 
 void folvanePrinter(QPainter &p)
@@ -61,7 +75,7 @@ void folvanePrinter(QPainter &p)
 void inkjet(QPainter &p)
 {
     sheet(p, QRectF(8.5, 6.5, 15, 8), false);
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(vertical(13, 24, QColor(0x6b, 0x74, 0x80), QColor(0x3b, 0x42, 0x4b)));
     p.drawRoundedRect(QRectF(2.5, 13.5, 27, 10), 2.5, 2.5);
     const QColor inks[]
@@ -76,7 +90,7 @@ void inkjet(QPainter &p)
 
 void copier(QPainter &p)
 {
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(vertical(3, 9, QColor(0xdd, 0xe2, 0xe8), QColor(0xb8, 0xc0, 0xc9)));
     p.drawRect(QRectF(3.5, 3.5, 25, 5));
     p.setBrush(vertical(8, 29, QColor(0xe8, 0xeb, 0xef), QColor(0x9a, 0xa2, 0xac)));
@@ -85,7 +99,7 @@ void copier(QPainter &p)
     p.drawRect(QRectF(6.5, 12.5, 19, 2));
     p.setBrush(QColor(0x8a, 0xb6, 0xe0));
     p.drawRect(QRectF(19.5, 18.5, 6, 4));
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.drawLine(QPointF(6.5, 24.5), QPointF(16.5, 24.5));
     sheet(p, QRectF(7.5, 13.5, 10, 4), false);
 }
@@ -93,7 +107,7 @@ void copier(QPainter &p)
 void fax(QPainter &p)
 {
     sheet(p, QRectF(14.5, 3.5, 11, 9), true);
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(vertical(11, 28, QColor(0xe9, 0xec, 0xef), QColor(0xa4, 0xac, 0xb5)));
     p.drawRoundedRect(QRectF(2.5, 11.5, 27, 16), 2.5, 2.5);
     p.setBrush(QColor(0x3a, 0x40, 0x48));
@@ -114,7 +128,7 @@ void document(QPainter &p, const QColor &band, const QString &label)
     page.lineTo(26.5, 29.5);
     page.lineTo(6.5, 29.5);
     page.closeSubpath();
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(paper);
     p.drawPath(page);
     p.setBrush(QColor(0xdd, 0xe2, 0xe8));
@@ -138,7 +152,7 @@ void document(QPainter &p, const QColor &band, const QString &label)
 
 void folder(QPainter &p, bool open)
 {
-    p.setPen(QPen(QColor(0x9b, 0x72, 0x12), 1));
+    p.setPen(contour(p, QColor(0x9b, 0x72, 0x12)));
     p.setBrush(folderBack);
     QPainterPath back;
     back.moveTo(2.5, 6.5);
@@ -167,7 +181,7 @@ void folder(QPainter &p, bool open)
 
 void desktop(QPainter &p)
 {
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(QColor(0x5a, 0x62, 0x6d));
     p.drawRoundedRect(QRectF(2.5, 4.5, 27, 19), 1.5, 1.5);
     p.setBrush(vertical(6, 22, QColor(0x5d, 0x9c, 0xd8), QColor(0x2f, 0x6b, 0xae)));
@@ -179,7 +193,7 @@ void desktop(QPainter &p)
 
 void home(QPainter &p)
 {
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(QColor(0xf2, 0xe8, 0xd5));
     p.drawRect(QRectF(6.5, 14.5, 19, 14));
     QPainterPath roof;
@@ -195,7 +209,7 @@ void home(QPainter &p)
 
 void drive(QPainter &p)
 {
-    p.setPen(QPen(outline, 1));
+    p.setPen(contour(p));
     p.setBrush(vertical(9, 24, QColor(0xe3, 0xe7, 0xec), QColor(0xa0, 0xa8, 0xb2)));
     p.drawRoundedRect(QRectF(3.5, 10.5, 25, 12), 2, 2);
     p.setBrush(QColor(0x3c, 0xc8, 0x4b));
@@ -207,7 +221,7 @@ void drive(QPainter &p)
 
 void application(QPainter &p, const QColor &color)
 {
-    p.setPen(QPen(color.darker(140), 1));
+    p.setPen(contour(p, color.darker(140)));
     p.setBrush(vertical(2, 30, color.lighter(125), color));
     p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
     p.setPen(Qt::NoPen);
@@ -220,7 +234,7 @@ void application(QPainter &p, const QColor &color)
 
 void disk(QPainter &p)
 {
-    p.setPen(QPen(QColor(0x24, 0x3f, 0x6b), 1));
+    p.setPen(contour(p, QColor(0x24, 0x3f, 0x6b)));
     p.setBrush(vertical(3, 29, QColor(0x4f, 0x7d, 0xc2), QColor(0x2a, 0x4f, 0x8c)));
     p.drawRoundedRect(QRectF(3.5, 3.5, 25, 25), 2, 2);
     p.setBrush(paper);
@@ -278,7 +292,7 @@ void pageArrow(QPainter &p, bool up)
     head.lineTo(27, base);
     head.lineTo(5, base);
     head.closeSubpath();
-    p.setPen(QPen(QColor(0x1f, 0x4f, 0x8f), 1));
+    p.setPen(contour(p, QColor(0x1f, 0x4f, 0x8f)));
     p.setBrush(vertical(6, 26, QColor(0x6f, 0xa3, 0xe0), QColor(0x2a, 0x5d, 0x9f)));
     p.drawPath(head);
 }
@@ -286,7 +300,7 @@ void pageArrow(QPainter &p, bool up)
 void roundSign(QPainter &p, const QColor &color)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color.darker(130), 1));
+    p.setPen(contour(p, color.darker(130)));
     p.setBrush(vertical(2, 30, color.lighter(130), color));
     p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
 }
@@ -318,7 +332,7 @@ void lock(QPainter &p)
     p.setPen(QPen(QColor(0x6b, 0x73, 0x7e), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(10, 4, 12, 16), 6, 6);
-    p.setPen(QPen(QColor(0x9b, 0x72, 0x12), 1));
+    p.setPen(contour(p, QColor(0x9b, 0x72, 0x12)));
     p.setBrush(vertical(13, 29, QColor(0xf6, 0xd3, 0x6b), QColor(0xd9, 0xa5, 0x2b)));
     p.drawRoundedRect(QRectF(6.5, 13.5, 19, 15), 2, 2);
     p.setPen(Qt::NoPen);
@@ -330,7 +344,7 @@ void lock(QPainter &p)
 void plus(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x1e, 0x7a, 0x35), 1));
+    p.setPen(contour(p, QColor(0x1e, 0x7a, 0x35)));
     p.setBrush(QColor(0x3c, 0xb8, 0x5a));
     p.drawEllipse(QRectF(17.5, 17.5, 13, 13));
     p.setPen(QPen(Qt::white, 2.2));
@@ -348,7 +362,7 @@ void paintGlyph(QPainter &painter, Glyph glyph, const QRectF &box)
     painter.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
     case Glyph::Printer:
-        printer(painter, QColor(0xec, 0xef, 0xf2), QColor(0x9c, 0xa4, 0xae), QColor());
+        officePrinter(painter);
         break;
     case Glyph::FolvanePrinter:
         folvanePrinter(painter);
@@ -366,7 +380,7 @@ void paintGlyph(QPainter &painter, Glyph glyph, const QRectF &box)
         folder(painter, false);
         painter.translate(10, 11);
         painter.scale(0.65, 0.65);
-        printer(painter, QColor(0xec, 0xef, 0xf2), QColor(0x9c, 0xa4, 0xae), QColor());
+        officePrinter(painter);
         break;
     case Glyph::Document:
         document(painter, QColor(), QString());
@@ -432,50 +446,47 @@ void paintGlyph(QPainter &painter, Glyph glyph, const QRectF &box)
         done(painter);
         break;
     case Glyph::AddPrinter:
-        printer(painter, QColor(0xec, 0xef, 0xf2), QColor(0x9c, 0xa4, 0xae), QColor());
+        officePrinter(painter);
         plus(painter);
         break;
     case Glyph::Queue:
         document(painter, QColor(), QString());
         painter.translate(12, 12);
         painter.scale(0.6, 0.6);
-        printer(painter, QColor(0xec, 0xef, 0xf2), QColor(0x9c, 0xa4, 0xae), QColor());
+        officePrinter(painter);
         break;
     }
     painter.restore();
 }
 
-void paintShareBadge(QPainter &painter, const QRectF &iconBox)
+void paintShareBadge(QPainter &painter, const QRectF &box)
 {
-    const double unit = iconBox.width() / 32.0;
-    const QRectF badge(iconBox.left() - unit, iconBox.bottom() - 17 * unit, 17 * unit, 17 * unit);
+    const double unit = box.width() / 24.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 1.5 * unit));
     painter.setBrush(
-        vertical(badge.top(), badge.bottom(), QColor(0x4a, 0x90, 0xe2), QColor(0x1f, 0x5c, 0xb0)));
-    painter.drawEllipse(badge);
+        vertical(box.top(), box.bottom(), QColor(0x4a, 0x90, 0xe2), QColor(0x1f, 0x5c, 0xb0)));
+    painter.drawEllipse(box.adjusted(0.75 * unit, 0.75 * unit, -0.75 * unit, -0.75 * unit));
     // Two people side by side: a head and shoulders each.
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    const double cx = badge.center().x();
-    const double cy = badge.center().y();
-    for (double dx : { -3.0 * unit, 3.0 * unit }) {
-        painter.drawEllipse(QPointF(cx + dx, cy - 2.4 * unit), 2.0 * unit, 2.0 * unit);
+    const double cx = box.center().x();
+    const double cy = box.center().y();
+    for (double dx : { -4.2 * unit, 4.2 * unit }) {
+        painter.drawEllipse(QPointF(cx + dx, cy - 3.2 * unit), 2.8 * unit, 2.8 * unit);
         painter.drawChord(
-            QRectF(cx + dx - 3.4 * unit, cy + 0.6 * unit, 6.8 * unit, 6.8 * unit), 0, 180 * 16);
+            QRectF(cx + dx - 4.6 * unit, cy + 1.0 * unit, 9.2 * unit, 9.2 * unit), 0, 180 * 16);
     }
     painter.restore();
 }
 
-QPixmap glyphPixmap(Glyph glyph, int size, bool shared)
+QPixmap glyphPixmap(Glyph glyph, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     paintGlyph(painter, glyph, QRectF(0, 0, size, size));
-    if (shared)
-        paintShareBadge(painter, QRectF(0, 0, size, size));
     return pixmap;
 }
 

@@ -39,7 +39,7 @@ enum class Glyph {
 };
 
 void paintGlyph(QPainter &painter, Glyph glyph, const QRectF &box);
-// The small blue badge of a shared printer, drawn over the lower-left part of its icon.
-void paintShareBadge(QPainter &painter, const QRectF &iconBox);
-QPixmap glyphPixmap(Glyph glyph, int size, bool shared = false);
+// The blue badge of a shared printer, two people on a disc, filling `box`.
+void paintShareBadge(QPainter &painter, const QRectF &box);
+QPixmap glyphPixmap(Glyph glyph, int size);
 QIcon glyphIcon(Glyph glyph, int size = 16);

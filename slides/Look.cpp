@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionToolButton>
 
 #include <stdexcept>
 
@@ -15,9 +17,14 @@ const QString sansFamily = QStringLiteral("Liberation Sans");
 const QString serifFamily = QStringLiteral("Liberation Serif");
 
 // Fusion with the few metrics of a classic desktop that it lacks: taller menu bar items, roomier
-// menu separators and no underlined access keys.
+// menu separators, tool button labels clear of their icons and no underlined access keys.
 class SlideStyle : public QProxyStyle
 {
+    // Fusion leaves 2 pixels between a tool button's icon and its label.
+    static constexpr int styleIconLabelGap = 2;
+    static constexpr int iconLabelGap = 6;
+    static constexpr int iconMargin = 2;
+
 public:
     SlideStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -29,12 +36,37 @@ public:
         QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         if (type == CT_MenuBarItem)
             size.setHeight(22);
+        if (type == CT_ToolButton) {
+            const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
+            if (button && button->toolButtonStyle == Qt::ToolButtonTextBesideIcon)
+                size.rwidth() += iconLabelGap - styleIconLabelGap;
+        }
         if (type == CT_MenuItem) {
             const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
             if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
                 size.setHeight(7);
         }
         return size;
+    }
+
+    // A tool button's icon stands a few pixels clear of the label beside it.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
+        if (element != CE_ToolButtonLabel || !button
+            || button->toolButtonStyle != Qt::ToolButtonTextBesideIcon || button->icon.isNull()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QSize icon = button->iconSize;
+        const QRect iconRect(button->rect.left() + iconMargin,
+            button->rect.center().y() - icon.height() / 2 + 1, icon.width(), icon.height());
+        painter->drawPixmap(iconRect, button->icon.pixmap(icon));
+        QRect label = button->rect;
+        label.setLeft(iconRect.right() + 1 + iconLabelGap);
+        proxy()->drawItemText(painter, label, Qt::AlignLeft | Qt::AlignVCenter, button->palette,
+            button->state & State_Enabled, button->text, QPalette::ButtonText);
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -76,11 +108,11 @@ QFont uiFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-// Tab labels are a pixel smaller than the rest, so that the narrow tabs of the printing
-// preferences keep a margin around their labels.
+// Tab labels are smaller than the rest, so that the narrow tabs of the printing preferences keep
+// a margin around their labels.
 QFont tabFont()
 {
-    return uiFont(11);
+    return uiFont(10);
 }
 
 QFont titleFont()

@@ -1,5 +1,5 @@
+#include "Chrome.h"
 #include "Controls.h"
-#include "Scenes.h"
 #include "SlideGeometry.h"
 #include "Slides.h"
 
@@ -16,6 +16,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -54,6 +57,7 @@ QFormLayout *form()
 QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
 {
     auto *layout = new QHBoxLayout;
+    layout->setSpacing(8);
     for (QWidget *widget : widgets)
         layout->addWidget(widget);
     if (stretch)
@@ -68,6 +72,41 @@ QVBoxLayout *column(std::initializer_list<QWidget *> widgets)
     for (QWidget *widget : widgets)
         layout->addWidget(widget);
     return layout;
+}
+
+// Gives the label columns of several forms one width, so that their fields start in one column,
+// and checks on the slide that they do.
+void alignFields(Scene &scene, const QString &what, std::initializer_list<QFormLayout *> forms)
+{
+    int widest = 0;
+    for (QFormLayout *form : forms) {
+        for (int i = 0; i < form->rowCount(); ++i) {
+            if (QLayoutItem *label = form->itemAt(i, QFormLayout::LabelRole))
+                widest = std::max(widest, label->sizeHint().width());
+        }
+    }
+    for (QFormLayout *form : forms) {
+        for (int i = 0; i < form->rowCount(); ++i) {
+            if (QLayoutItem *label = form->itemAt(i, QFormLayout::LabelRole))
+                label->widget()->setMinimumWidth(widest);
+        }
+    }
+    scene.expectThat([&scene, what, forms = QList<QFormLayout *>(forms)] {
+        QList<int> lefts;
+        for (QFormLayout *form : forms) {
+            for (int i = 0; i < form->rowCount(); ++i) {
+                if (QLayoutItem *field = form->itemAt(i, QFormLayout::FieldRole))
+                    lefts.append(
+                        form->parentWidget()->mapTo(&scene, field->geometry().topLeft()).x());
+            }
+        }
+        const auto [first, last] = std::minmax_element(lefts.cbegin(), lefts.cend());
+        return *first == *last ? QString()
+                               : QStringLiteral("the fields of %1 start at x %2 and at x %3")
+                                     .arg(what)
+                                     .arg(*first)
+                                     .arg(*last);
+    });
 }
 
 // A sheet in the chosen orientation, as a small preview beside the page settings.
@@ -91,7 +130,7 @@ protected:
     }
 };
 
-QWidget *generalPage()
+QWidget *generalPage(Scene &scene)
 {
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
@@ -114,6 +153,7 @@ QWidget *generalPage()
     file->addRow(
         QString(), makeCheck(QStringLiteral("Add bookmarks for the document's headings"), false));
     left->addWidget(group(QStringLiteral("PDF file"), file));
+    alignFields(scene, QStringLiteral("the page and file settings"), { paper, file });
     left->addStretch();
     layout->addLayout(left, 1);
     auto *preview = new PagePreview;
@@ -127,7 +167,7 @@ QWidget *generalPage()
     return page;
 }
 
-QWidget *imagesPage()
+QWidget *imagesPage(Scene &scene)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -145,6 +185,7 @@ QWidget *imagesPage()
             makeSpin(600, 2400, QStringLiteral(" dpi")) }));
     mono->addRow(QStringLiteral("Compression:"), makeCombo({ "Lossless (fax group 4)" }));
     layout->addWidget(group(QStringLiteral("Black-and-white images"), mono));
+    alignFields(scene, QStringLiteral("the color and black-and-white settings"), { colour, mono });
     layout->addWidget(group(QStringLiteral("Other"),
         column({ makeCheck(QStringLiteral("Keep transparent areas transparent"), true),
             makeCheck(QStringLiteral("Smooth the edges of line art"), false) })));
@@ -182,35 +223,16 @@ QWidget *fontsPage()
     return page;
 }
 
-// Four swatches showing how the chosen colour model keeps colours.
-class Swatches : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const QColor colours[] = { QColor(0xd8, 0x3a, 0x2e), QColor(0x2e, 0x9a, 0x4a),
-            QColor(0x2b, 0x5e, 0xa3), QColor(0xf2, 0xc1, 0x2e), QColor(0x1a, 0x1a, 0x1a) };
-        int x = 0;
-        for (const QColor &colour : colours) {
-            p.fillRect(QRect(x, 0, 36, height()), colour);
-            x += 42;
-        }
-    }
-};
-
 QWidget *colorPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *swatches = new Swatches;
-    swatches->setFixedSize(206, 20);
     layout->addWidget(group(QStringLiteral("Color model"),
         column({ makeRadio(QStringLiteral("RGB color, for screens"), true),
             makeRadio(QStringLiteral("CMYK color, for printing presses"), false),
             makeRadio(QStringLiteral("Grayscale"), false),
-            makeRadio(QStringLiteral("Black and white"), false), swatches })));
+            makeRadio(QStringLiteral("Black and white"), false) })));
     QFormLayout *profile = form();
     profile->addRow(QStringLiteral("Color profile:"), makeCombo({ "Standard RGB" }));
     profile->addRow(
@@ -328,9 +350,9 @@ QWidget *aboutPage()
 
 QImage preferencesSlide(const QString &name, int tab)
 {
+    // The dialog stands on the bare desktop: it opens from the Printers window in one lesson and
+    // from the word processor's print dialog in another.
     Scene scene(name);
-    buildWriterWindow(scene, Scene::Focus::Inactive);
-    buildPrintDialog(scene, Scene::Focus::Inactive);
     scene.addWindow(Preferences::dialog, QStringLiteral("Folvane Printing Preferences"),
         Glyph::FolvanePrinter, Scene::Focus::Active, Scene::Kind::Dialog);
     QList<int> widths;
@@ -347,10 +369,16 @@ QImage preferencesSlide(const QString &name, int tab)
             [tabs, i] { return tabs->tabBar()->tabRect(i); },
             Preferences::tabs.at(static_cast<size_t>(i)));
     }
+    scene.expectThat([tabs] {
+        const int room = tabs->labelRoom();
+        return room >= Preferences::tabLabelRoom
+            ? QString()
+            : QStringLiteral("a tab label has only %1 pixels beside it").arg(room);
+    });
 
-    using Page = QWidget *(*)();
-    const Page pages[]
-        = { generalPage, imagesPage, fontsPage, colorPage, securityPage, outputPage, aboutPage };
+    const std::function<QWidget *()> pages[]
+        = { [&] { return generalPage(scene); }, [&] { return imagesPage(scene); }, fontsPage,
+              colorPage, securityPage, outputPage, aboutPage };
     scene.place(pages[tab](), pageArea);
 
     QPushButton *ok = scene.place(makeButton(QStringLiteral("OK"), true), Preferences::okButton);

@@ -22,8 +22,10 @@ namespace {
 using namespace SlideGeometry;
 
 constexpr int tileWidth = 226;
-constexpr int tileHeight = 40;
+constexpr int tileHeight = 44;
 constexpr int tileGap = 6;
+// The band between a tile's top edge and its name, kept clear.
+constexpr int tileHeadroom = 4;
 
 enum TileRole { StatusRole = Qt::UserRole, DescriptionRole, SharedRole, DefaultRole, GlyphRole };
 
@@ -48,25 +50,34 @@ public:
             p->setBrush(QColor(0xd5, 0xe8, 0xfa));
             p->drawRect(tile.adjusted(0, 0, -1, -1));
         }
-        const QRectF icon(tile.left() + 4, tile.top() + 4, 32, 32);
+        const QRectF icon(tile.left() + 4, tile.top() + 6, 32, 32);
         paintGlyph(*p, static_cast<Glyph>(index.data(GlyphRole).toInt()), icon);
-        if (index.data(SharedRole).toBool())
-            paintShareBadge(*p, icon);
         if (index.data(DefaultRole).toBool())
             paintDefaultMark(*p, icon);
+        const bool shared = index.data(SharedRole).toBool();
+        if (shared)
+            paintShareBadge(*p, QRectF(tile.right() - 27, tile.top() + 10, 24, 24));
 
+        // Three lines, on baselines 12 pixels apart below the name's headroom.
         const int textLeft = tile.left() + 42;
         p->setPen(QColor(0x1b, 0x1f, 0x24));
         p->setFont(Look::uiFont(12, QFont::Bold));
-        p->drawText(QRect(textLeft, tile.top() + 1, tileWidth - 44, 14),
-            Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+        p->drawText(textLeft, tile.top() + 14, index.data(Qt::DisplayRole).toString());
         p->setFont(Look::uiFont(11));
         p->setPen(QColor(0x2d, 0x33, 0x3a));
-        p->drawText(QRect(textLeft, tile.top() + 14, tileWidth - 44, 13),
-            Qt::AlignLeft | Qt::AlignVCenter, index.data(StatusRole).toString());
+        QString status = index.data(StatusRole).toString();
+        if (shared)
+            status += QStringLiteral(", ");
+        p->drawText(textLeft, tile.top() + 26, status);
+        if (shared) {
+            const int sharedLeft = textLeft + p->fontMetrics().horizontalAdvance(status);
+            p->setFont(Look::uiFont(11, QFont::Bold));
+            p->setPen(Look::link);
+            p->drawText(sharedLeft, tile.top() + 26, QStringLiteral("Shared"));
+            p->setFont(Look::uiFont(11));
+        }
         p->setPen(Look::secondaryText);
-        p->drawText(QRect(textLeft, tile.top() + 26, tileWidth - 44, 13),
-            Qt::AlignLeft | Qt::AlignVCenter, index.data(DescriptionRole).toString());
+        p->drawText(textLeft, tile.top() + 38, index.data(DescriptionRole).toString());
         p->restore();
     }
 
@@ -176,16 +187,15 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
     column->addWidget(makeLabel(QStringLiteral("Documents: 0")));
     column->addWidget(makeLabel(QStringLiteral("Default printer")));
     column->addWidget(
-        makeLabel(shared ? QStringLiteral("Shared as: Folvane") : QStringLiteral("Shared: No")));
+        makeLabel(shared ? QStringLiteral("Shared: Yes") : QStringLiteral("Shared: No")));
     column->addStretch();
 
     scene.place(new Fill(Qt::white), Printers::itemArea);
     addGroupHeader(scene, 77, QStringLiteral("PDF printers (1)"));
-    QListWidget *pdf
-        = scene.place(makeTiles({ { "Folvane", shared ? "Ready, shared" : "Ready", "PDF printer",
-                                    Glyph::FolvanePrinter, shared, true } },
-                          &scene),
-            QRect(Printers::folvaneTile.topLeft(), QSize(464, tileHeight + tileGap)));
+    QListWidget *pdf = scene.place(
+        makeTiles(
+            { { "Folvane", "Ready", "PDF printer", Glyph::FolvanePrinter, shared, true } }, &scene),
+        QRect(Printers::folvaneTile.topLeft(), QSize(464, tileHeight + tileGap)));
     pdf->item(0)->setSelected(true);
     scene.expectAt(
         QStringLiteral("Folvane tile"), pdf->viewport(),
@@ -193,16 +203,20 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
             return QRect(pdf->visualItemRect(pdf->item(0)).topLeft(), QSize(tileWidth, tileHeight));
         },
         Printers::folvaneTile);
+    scene.expectPlain(QStringLiteral("the Folvane tile above its name"), pdf->viewport(), [pdf] {
+        const QRect tile(pdf->visualItemRect(pdf->item(0)).topLeft(), QSize(tileWidth, tileHeight));
+        return QRect(tile.left() + 1, tile.top() + 1, tileWidth - 2, tileHeadroom);
+    });
 
-    addGroupHeader(scene, 162, QStringLiteral("Office printers (3)"));
+    addGroupHeader(scene, 160, QStringLiteral("Office printers (3)"));
     scene.place(makeTiles({ { "Office Laser 2", "Ready", "Second floor", Glyph::Printer },
                               { "Color Inkjet 4", "Ready", "Design studio", Glyph::InkjetPrinter },
                               { "Front Desk Copier", "Offline", "Reception", Glyph::Copier } },
                     &scene),
-        QRect(192, 184, 470, 2 * (tileHeight + tileGap)));
-    addGroupHeader(scene, 284, QStringLiteral("Fax (1)"));
+        QRect(192, 182, 470, 2 * (tileHeight + tileGap)));
+    addGroupHeader(scene, 290, QStringLiteral("Fax (1)"));
     scene.place(makeTiles({ { "Fax", "Ready", "Fax modem", Glyph::Fax } }, &scene),
-        QRect(192, 306, 464, tileHeight + tileGap));
+        QRect(192, 312, 464, tileHeight + tileGap));
 }
 
 QMenu *makePrinterMenu(Scene &scene, bool preferences)

@@ -6,8 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,45 +60,62 @@ protected:
     }
 };
 
+// A field of the dialog's one column of fields, with its label on the left.
+template <typename Field>
+Field *placeField(Scene &scene, const QString &label, Field *field, const QRect &rect)
+{
+    scene.place(makeLabel(label), QRect(123, rect.top() + 4, 64, 16));
+    return scene.place(field, rect);
+}
+
 QImage saveSlide(const QString &name, bool folderListOpen)
 {
     Scene scene(name);
-    buildWriterWindow(scene, Scene::Focus::Inactive);
+    const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     scene.addWindow(Save::dialog, QStringLiteral("Folvane - Save PDF File"), Glyph::FolvanePrinter,
         Scene::Focus::Active, Scene::Kind::Dialog);
+    scene.expectEdgesBetweenLines(QStringLiteral("the dialog"), Save::dialog, { writer.page });
     const QRect client = clientRect(Save::dialog);
-    scene.place(new Fill(Qt::white), QRect(client.left(), client.top(), client.width(), 52));
-    scene.place(new Fill(QColor(0xc8, 0xcd, 0xd3)),
-        QRect(client.left(), client.top() + 52, client.width(), 1));
+    constexpr int headerHeight = 48;
     scene.place(
-        new GlyphView(Glyph::PdfDocument), QRect(client.left() + 12, client.top() + 10, 32, 32));
+        new Fill(Qt::white), QRect(client.left(), client.top(), client.width(), headerHeight));
+    scene.place(new Fill(QColor(0xc8, 0xcd, 0xd3)),
+        QRect(client.left(), client.top() + headerHeight, client.width(), 1));
+    scene.place(
+        new GlyphView(Glyph::PdfDocument), QRect(client.left() + 12, client.top() + 8, 32, 32));
     scene.place(makeLabel(QStringLiteral("Save the PDF file"), Look::uiFont(13, QFont::Bold)),
-        QRect(client.left() + 54, client.top() + 8, 380, 18));
+        QRect(client.left() + 54, client.top() + 6, 380, 18));
     scene.place(makeLabel(QStringLiteral(
                     "Give the new PDF file a name and choose the folder to save it in.")),
-        QRect(client.left() + 54, client.top() + 28, 390, 16));
+        QRect(client.left() + 54, client.top() + 26, 390, 16));
 
-    auto *information = scene.place(
-        new QGroupBox(QStringLiteral("Document information")), QRect(123, 224, 340, 122));
-    auto *fields = new QFormLayout(information);
-    fields->setVerticalSpacing(5);
-    fields->addRow(
-        QStringLiteral("Title:"), makeEdit(QStringLiteral("Riverside Community Library")));
-    fields->addRow(QStringLiteral("Author:"), makeEdit(QStringLiteral("Library committee")));
-    fields->addRow(QStringLiteral("Subject:"), makeEdit(QStringLiteral("Annual report")));
-    fields->addRow(
-        QStringLiteral("Keywords:"), makeEdit(QStringLiteral("library, members, report")));
-    scene.place(new PagePreview, QRect(484, 228, 74, 102));
+    QLabel *heading = scene.place(
+        makeLabel(QStringLiteral("Document information"), Look::uiFont(12, QFont::Bold)),
+        QRect(123, 194, 200, 16));
+    heading->adjustSize();
+    const int ruleLeft = heading->geometry().right() + 9;
+    scene.place(new Rule(QColor(0xc8, 0xcd, 0xd3)),
+        QRect(ruleLeft, 194, Save::saveButton.right() + 1 - ruleLeft, 16));
+    QList<QWidget *> fields;
+    const char *const information[][2]
+        = { { "Title:", "Riverside Community Library" }, { "Author:", "Library committee" },
+              { "Subject:", "Annual report" }, { "Keywords:", "library, members, report" } };
+    QRect field = Save::titleField;
+    for (const auto &[label, text] : information) {
+        fields << placeField(
+            scene, QString::fromLatin1(label), makeEdit(QString::fromLatin1(text)), field);
+        field.translate(0, Save::fieldPitch);
+    }
+    scene.place(new PagePreview, QRect(484, Save::titleField.top(), 74, 102));
 
-    scene.place(makeLabel(QStringLiteral("File name:")), QRect(123, 360, 64, 16));
-    scene.place(makeEdit(QStringLiteral("Annual report.pdf")), QRect(190, 356, 272, 24));
-    scene.place(makeLabel(QStringLiteral("Type:")), QRect(123, 390, 64, 16));
-    scene.place(makeCombo({ "PDF document (*.pdf)" }), QRect(190, 386, 272, 24));
-    scene.place(makeCheck(QStringLiteral("Open the PDF file after saving"), true),
+    fields << placeField(scene, QStringLiteral("File name:"),
+        makeEdit(QStringLiteral("Annual report.pdf")), QRect(190, 356, 272, 24));
+    fields << placeField(scene, QStringLiteral("Type:"), makeCombo({ "PDF document (*.pdf)" }),
+        QRect(190, 386, 272, 24));
+    fields << scene.place(makeCheck(QStringLiteral("Open the PDF file after saving"), true),
         QRect(190, 421, 272, 18));
-    scene.place(makeLabel(QStringLiteral("Folder:")), QRect(123, 461, 64, 16));
-    QComboBox *folder
-        = scene.place(makeIconCombo(Glyph::Folder, QStringLiteral("Reports")), Save::folderBox);
+    QComboBox *folder = placeField(scene, QStringLiteral("Folder:"),
+        makeIconCombo(Glyph::Folder, QStringLiteral("Reports")), Save::folderBox);
     scene.expectAt(QStringLiteral("Folder box"), folder, Save::folderBox);
 
     QPushButton *save = scene.place(makeButton(QStringLiteral("Save"), true), Save::saveButton);
@@ -125,18 +140,31 @@ QImage saveSlide(const QString &name, bool folderListOpen)
             int depth;
         };
         const Folder folders[] = { { "Desktop", Glyph::Desktop, 0 }, { "Home", Glyph::Home, 1 },
-            { "Documents", Glyph::OpenFolder, 2 }, { "Reports", Glyph::Folder, 3 },
-            { "Pictures", Glyph::Folder, 2 }, { "USB drive", Glyph::Drive, 0 } };
+            { "Documents", Glyph::OpenFolder, 2 }, { "Letters", Glyph::Folder, 3 },
+            { "Reports", Glyph::Folder, 3 }, { "Pictures", Glyph::Folder, 2 },
+            { "USB drive", Glyph::Drive, 0 } };
         for (const Folder &entry : folders) {
             auto *item = new QListWidgetItem(
                 glyphIcon(entry.glyph), QString::fromLatin1(entry.name), list);
             item->setData(indentRole, entry.depth);
         }
-        QListWidgetItem *chosen = list->item(3);
+        QListWidgetItem *chosen = list->item(4);
         chosen->setSelected(true);
         scene.expectAt(
             QStringLiteral("Chosen folder"), list->viewport(),
             [=] { return list->visualItemRect(chosen); }, Save::chosenFolder);
+        // The open list hides whole fields: its edges keep clear of those it leaves in sight.
+        scene.expectThat([&scene, fields] {
+            for (const QWidget *field : fields) {
+                const QRect at(field->mapTo(&scene, QPoint(0, 0)), field->size());
+                if (Save::folderList.intersects(at.adjusted(-2, -2, 2, 2))
+                    && !Save::folderList.contains(at))
+                    return QStringLiteral("the folder list cuts a field at (%1, %2)")
+                        .arg(at.x())
+                        .arg(at.y());
+            }
+            return QString();
+        });
     }
     return scene.picture();
 }

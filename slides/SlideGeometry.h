@@ -37,7 +37,7 @@ inline constexpr QRect toolBar { 3, 49, 662, 24 };
 inline constexpr QRect taskPane { 3, 74, 168, 455 };
 inline constexpr QRect itemArea { 171, 74, 494, 455 };
 // The Folvane tile: icon, name and status (1.bmp, 0.bmp).
-inline constexpr QRect folvaneTile { 192, 105, 226, 40 };
+inline constexpr QRect folvaneTile { 192, 103, 226, 44 };
 // Empty part of the item area, below the last printer.
 inline constexpr QRect quietArea { 180, 380, 476, 140 };
 } // namespace Printers
@@ -58,7 +58,8 @@ inline constexpr QRect sharingTab { 5 + tabWidth, 41, tabWidth, 24 };
 // "Share this printer", chosen, and the share name below it (5.bmp).
 inline constexpr QRect shareChoice { 38, 184, 200, 18 };
 inline constexpr QRect shareNameLabel { 58, 207, 80, 18 };
-inline constexpr QRect shareName { 140, 205, 280, 22 };
+// The share name field reaches as far right of the outline as the choice starts left of it.
+inline constexpr QRect shareName { 140, 205, 302, 22 };
 inline constexpr QRect sharingSubject = united(shareChoice, shareName);
 inline constexpr QRect okButton { 372, 495, 80, 24 };
 } // namespace Properties
@@ -73,7 +74,7 @@ inline constexpr QRect ruler { 3, 75, 662, 18 };
 inline constexpr QRect documentArea { 3, 93, 662, 414 };
 inline constexpr QRect statusBar { 3, 507, 662, 22 };
 inline constexpr QPoint fileMenuOrigin { 9, 49 };
-inline constexpr QRect printItem { 9, 246, 161, 22 };
+inline constexpr QRect printItem { 9, 246, 238, 22 };
 } // namespace Writer
 
 // The report's page, which runs on below the window's edge, and a band of it left blank between
@@ -84,9 +85,10 @@ inline constexpr QRect sheet { 64, 101, 540, 700 };
 inline constexpr QRect quietBand { 96, 336, 452, 44 };
 } // namespace Page
 
-// The word processor's print dialog (12.bmp).
+// The word processor's print dialog (12.bmp). Its top and bottom edges run between the toolbar's
+// icons and the ruler, and above the status bar's text.
 namespace Print {
-inline constexpr QRect dialog { 96, 64, 488, 452 };
+inline constexpr QRect dialog { 96, 73, 488, 439 };
 inline constexpr QRect printerList { 117, 172, 446, 80 };
 // The Folvane printer's icon and name in the printer list.
 inline constexpr QRect folvaneItem { 353, 173, 49, 49 };
@@ -100,31 +102,40 @@ inline constexpr QRect cancelButton { 400, 476, 84, 26 };
 namespace Preferences {
 inline constexpr QRect dialog { 0, 0, 616, 531 };
 inline constexpr QRect tabWidget { 5, 36, 605, 451 };
+// The step runs fix a narrow range for each boundary between two tabs; within it the narrow labels
+// get the widest tabs, so that every label keeps at least tabLabelRoom pixels on each side.
 inline constexpr std::array<QRect, 7> tabs { {
-    { 5, 36, 47, 24 },
-    { 52, 36, 60, 24 },
-    { 112, 36, 58, 24 },
-    { 170, 36, 38, 24 },
-    { 208, 36, 46, 24 },
-    { 254, 36, 40, 24 },
-    { 294, 36, 56, 24 },
+    { 5, 36, 50, 24 },
+    { 55, 36, 54, 24 },
+    { 109, 36, 60, 24 },
+    { 169, 36, 39, 24 },
+    { 208, 36, 47, 24 },
+    { 255, 36, 40, 24 },
+    { 295, 36, 46, 24 },
 } };
+inline constexpr int tabLabelRoom = 4;
 inline constexpr QRect okButton { 353, 495, 80, 24 };
 } // namespace Preferences
 
-// The printer's "Save PDF File" dialog (14.bmp, 15.bmp), over the word processor.
+// The printer's "Save PDF File" dialog (14.bmp, 15.bmp), over the word processor, its top and
+// bottom edges between lines of the page. Its fields stand in one column, a field's pitch apart.
 namespace Save {
-inline constexpr QRect dialog { 112, 136, 464, 360 };
+inline constexpr QRect dialog { 112, 112, 464, 384 };
+inline constexpr int fieldPitch = 29;
+// The document's title, author, subject and keywords, one below the other.
+inline constexpr QRect titleField { 190, 216, 272, 24 };
+inline constexpr QRect keywordsField = titleField.translated(0, 3 * fieldPitch);
 inline constexpr QRect saveButton { 474, 356, 90, 25 };
 inline constexpr QRect folderBox { 190, 456, 272, 25 };
-// The folder box's list, opened upwards, and the folder chosen in it (15.bmp).
-inline constexpr QRect folderList { 190, 322, 272, 134 };
+// The folder box's list, opened upwards over the fields, and the folder chosen in it (15.bmp).
+inline constexpr QRect folderList { 190, 300, 272, 156 };
 inline constexpr QRect chosenFolder { 191, 389, 270, 22 };
 } // namespace Save
 
-// The finished conversion's notice (16.bmp), over the word processor.
+// The finished conversion's notice (16.bmp), over the word processor, its top and bottom edges
+// between lines of the page.
 namespace Notice {
-inline constexpr QRect window { 150, 150, 360, 172 };
+inline constexpr QRect window { 150, 150, 360, 161 };
 } // namespace Notice
 
 // The PDF viewer (17.bmp, 18.bmp).

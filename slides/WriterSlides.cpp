@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
@@ -94,13 +95,21 @@ void addTextButton(QToolBar *tools, const QString &text, const QFont &font)
     tools->widgetForAction(action)->setFont(font);
 }
 
-QWidget *placePage(Scene &scene, const QRect &area, const QColor &workspace)
+// The report's first page in a grey workspace, beside the scroll bar of its two pages.
+ReportPage *placePage(Scene &scene, const QRect &area, const QColor &workspace)
 {
-    const QRect page = Page::sheet.translated(-area.topLeft());
-    auto *around = scene.place(new Workspace(workspace, page), area);
+    const int scrollBarWidth = scene.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QRect view = area.adjusted(0, 0, -scrollBarWidth, 0);
+    const QRect page = Page::sheet.translated(-view.topLeft());
+    auto *around = scene.place(new Workspace(workspace, page), view);
     auto *sheet = new ReportPage(around);
     sheet->setGeometry(page);
-    return around;
+    auto *scrollBar = scene.place(new QScrollBar(Qt::Vertical),
+        QRect(view.right() + 1, area.top(), scrollBarWidth, area.height()));
+    const int documentHeight = 2 * (page.top() + Page::sheet.height());
+    scrollBar->setRange(0, documentHeight - area.height());
+    scrollBar->setPageStep(area.height());
+    return sheet;
 }
 
 QStatusBar *makeStatusBar(const QStringList &fields)
@@ -146,22 +155,28 @@ QImage writerSlide(const QString &name, bool fileMenuOpen)
     if (fileMenuOpen) {
         scene.place(new OpenMenuTitle(QStringLiteral("File")), Writer::fileMenuTitle);
         auto *menu = new QMenu(&scene);
-        menu->addAction(glyphIcon(Glyph::Document), QStringLiteral("New"));
-        menu->addAction(glyphIcon(Glyph::OpenFolder), QStringLiteral("Open..."));
-        menu->addAction(QStringLiteral("Recent Documents"));
+        menu->addAction(
+            glyphIcon(Glyph::Document), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+        menu->addAction(glyphIcon(Glyph::OpenFolder), QStringLiteral("Open..."),
+            QKeySequence(Qt::CTRL | Qt::Key_O));
+        QMenu *recent = menu->addMenu(QStringLiteral("Recent Documents"));
+        recent->addAction(QStringLiteral("Annual report.doc"));
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Close"));
+        menu->addAction(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
         menu->addSeparator();
-        menu->addAction(glyphIcon(Glyph::Save), QStringLiteral("Save"));
-        menu->addAction(QStringLiteral("Save As..."));
+        menu->addAction(
+            glyphIcon(Glyph::Save), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+        menu->addAction(
+            QStringLiteral("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         menu->addSeparator();
         menu->addAction(QStringLiteral("Page Setup..."));
         menu->addAction(glyphIcon(Glyph::Preview), QStringLiteral("Print Preview"));
-        QAction *print = menu->addAction(glyphIcon(Glyph::Printer), QStringLiteral("Print..."));
+        QAction *print = menu->addAction(glyphIcon(Glyph::Printer), QStringLiteral("Print..."),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
         menu->addSeparator();
         menu->addAction(QStringLiteral("Properties"));
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Exit"));
+        menu->addAction(QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
         menu->setActiveAction(print);
         scene.addPopup(menu, Writer::fileMenuOrigin);
         scene.expectAt(
@@ -174,32 +189,35 @@ QImage writerSlide(const QString &name, bool fileMenuOpen)
 QImage printDialogSlide()
 {
     Scene scene(QStringLiteral("12.bmp"));
-    buildWriterWindow(scene, Scene::Focus::Inactive);
+    const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     buildPrintDialog(scene, Scene::Focus::Active);
+    scene.expectEdgesBetweenLines(
+        QStringLiteral("the print dialog"), Print::dialog, { writer.toolBar, writer.statusBar });
     return scene.picture();
 }
 
 QImage noticeSlide()
 {
     Scene scene(QStringLiteral("16.bmp"));
-    buildWriterWindow(scene, Scene::Focus::Inactive);
+    const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     const QRect frame = Notice::window;
+    scene.expectEdgesBetweenLines(QStringLiteral("the notice"), frame, { writer.page });
     scene.addWindow(frame, QStringLiteral("Folvane"), Glyph::FolvanePrinter, Scene::Focus::Active,
         Scene::Kind::Dialog);
     const QPoint at = clientRect(frame).topLeft();
     scene.place(new GlyphView(Glyph::Done), QRect(at + QPoint(14, 14), QSize(32, 32)));
     scene.place(makeLabel(QStringLiteral("Your PDF file is ready"), Look::uiFont(14, QFont::Bold)),
         QRect(at + QPoint(60, 12), QSize(280, 20)));
-    scene.place(makeParagraph(QStringLiteral("Annual report.pdf was saved in the folder Reports.")),
-        QRect(at + QPoint(60, 36), QSize(280, 34)));
-    auto *progress = scene.place(new QProgressBar, QRect(at + QPoint(14, 74), QSize(326, 20)));
+    scene.place(makeLabel(QStringLiteral("Annual report.pdf was saved in the folder Reports.")),
+        QRect(at + QPoint(60, 36), QSize(280, 16)));
+    auto *progress = scene.place(new QProgressBar, QRect(at + QPoint(14, 60), QSize(326, 20)));
     progress->setRange(0, 2);
     progress->setValue(2);
     progress->setFormat(QStringLiteral("2 of 2 pages converted"));
     scene.place(
-        makeButton(QStringLiteral("Open Folder")), QRect(at + QPoint(158, 106), QSize(96, 26)));
+        makeButton(QStringLiteral("Open Folder")), QRect(at + QPoint(158, 92), QSize(96, 26)));
     scene.place(
-        makeButton(QStringLiteral("Close"), true), QRect(at + QPoint(260, 106), QSize(80, 26)));
+        makeButton(QStringLiteral("Close"), true), QRect(at + QPoint(260, 92), QSize(80, 26)));
     return scene.picture();
 }
 
@@ -266,7 +284,7 @@ QImage viewerSlide(const QString &name, bool opened)
 
 } // namespace
 
-void buildWriterWindow(Scene &scene, Scene::Focus focus)
+WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
 {
     scene.addWindow(Writer::window, QStringLiteral("Annual report.doc - Writer"), Glyph::Writer,
         focus, Scene::Kind::MainWindow);
@@ -304,23 +322,24 @@ void buildWriterWindow(Scene &scene, Scene::Focus focus)
     addTextButton(tools, QStringLiteral("U"), underline);
 
     scene.place(new Ruler, Writer::ruler);
-    placePage(scene, Writer::documentArea, Look::workspace);
+    ReportPage *page = placePage(scene, Writer::documentArea, Look::workspace);
     QStatusBar *status = scene.place(
         makeStatusBar({ "Page 1 of 2", "Words: 412", "English (US)" }), Writer::statusBar);
     status->setSizeGripEnabled(true);
+    return { tools, page, status };
 }
 
 void buildPrintDialog(Scene &scene, Scene::Focus focus)
 {
     scene.addWindow(
         Print::dialog, QStringLiteral("Print"), Glyph::Printer, focus, Scene::Kind::Dialog);
-    auto *tabs = scene.place(new FixedTabWidget({ 80, 80, 80 }), QRect(104, 97, 474, 346));
+    auto *tabs = scene.place(new FixedTabWidget({ 80, 80, 80 }), QRect(104, 103, 474, 340));
     tabs->addTab(new QWidget, QStringLiteral("General"));
     tabs->addTab(new QWidget, QStringLiteral("Layout"));
     tabs->addTab(new QWidget, QStringLiteral("Options"));
 
-    scene.place(new QGroupBox(QStringLiteral("Select printer")), QRect(112, 128, 458, 182));
-    scene.place(makeLabel(QStringLiteral("Printers on this computer:")), QRect(124, 152, 250, 16));
+    scene.place(new QGroupBox(QStringLiteral("Select printer")), QRect(112, 131, 458, 179));
+    scene.place(makeLabel(QStringLiteral("Printers on this computer:")), QRect(124, 153, 250, 16));
     auto *printers = scene.place(new QListWidget, Print::printerList);
     printers->setViewMode(QListView::IconMode);
     printers->setIconSize(QSize(32, 32));
