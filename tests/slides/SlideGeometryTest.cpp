@@ -59,6 +59,7 @@ private slots:
     void stepRunsEndOnTheNextTab();
     void outlinesEncloseTheirSubject_data();
     void outlinesEncloseTheirSubject();
+    void sharingOutlineSitsEvenly();
     void restingPointerLiesOnEmptySpace_data();
     void restingPointerLiesOnEmptySpace();
 };
@@ -159,6 +160,15 @@ void SlideGeometryTest::outlinesEncloseTheirSubject()
     for (const QPoint &corner :
         { subject.topLeft(), subject.topRight(), subject.bottomLeft(), subject.bottomRight() })
         QVERIFY2(insideEllipse(corner, outline), describe(subject) + " crosses the outline");
+}
+
+// The sharing choice starts as far inside the outline on 5.bmp as the share name ends inside it,
+// so that the outline sits evenly around what it marks.
+void SlideGeometryTest::sharingOutlineSitsEvenly()
+{
+    const QRect outline = box(30, 180, 450, 232);
+    const QRect &subject = Properties::sharingSubject;
+    QCOMPARE(outline.right() - subject.right(), subject.left() - outline.left());
 }
 
 void SlideGeometryTest::restingPointerLiesOnEmptySpace_data()
