@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// What the exporter is asked to do, as read from its command line.
+struct ExportOptions
+{
+    enum class Format { WebP, Mp4, PngFolder };
+
+    QString lesson; // essentials, printer-properties or printing-preferences
+    QString output; // as given; a folder when it ends in '/'
+    Format format = Format::WebP;
+    int fps = 0; // 0: no cap (WebP and PNG frames)
+    int scale = 1; // device pixels per window pixel
+    std::optional<int> quality; // lossy WebP quality 0-100; lossless when absent
+    bool quiet = false;
+};
+
+// The command line asks for help or the version: the text to print, then end successfully.
+struct ExportInfo
+{
+    QString text;
+};
+
+// The command line is wrong: one line saying why.
+struct ExportUsageError
+{
+    QString message;
+};
+
+// Reads the arguments after the program's name.
+std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
+    const QStringList &arguments);
+
+// The frame rate of an MP4 when --fps is not given. Every step of the lessons falls on a multiple
+// of 50 ms, so at 20 frames per second each change lands on a frame of its own.
+constexpr int defaultMp4Fps = 20;
