@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void desktopFilesValidate_data();
     void desktopFilesValidate();
     void installedProgramShowsItsSlides();
+    void installedExporterRendersALesson();
 
 private:
     QTemporaryDir m_dir;
@@ -36,6 +38,7 @@ namespace {
 
 const QString appDir = QStringLiteral("usr/libexec/folvane-tutorial");
 const QString binLink = QStringLiteral("usr/bin/folvane-tutorial");
+const QString exporterLink = QStringLiteral("usr/bin/folvane-lesson-export");
 const QString desktopEntry = QStringLiteral("usr/share/applications/org.folvane.Tutorial.desktop");
 const QString metainfo = QStringLiteral("usr/share/metainfo/org.folvane.Tutorial.metainfo.xml");
 
@@ -154,7 +157,7 @@ void TestE2eInstall::contents()
         entries.insert(path, fields[0].left(1) + fields.mid(6).join(u' '));
     }
 
-    // The program and exactly its slides, together in their own folder.
+    // The programs and exactly their slides, together in their own folder.
     QStringList appFiles;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         if (entry.key().startsWith(appDir + u'/') && entry.value().startsWith(u'-'))
@@ -162,12 +165,13 @@ void TestE2eInstall::contents()
     }
     QStringList expected = slideNames();
     expected.append(QStringLiteral("folvane-tutorial"));
+    expected.append(QStringLiteral("folvane-lesson-export"));
     appFiles.sort();
     expected.sort();
     QCOMPARE(appFiles, expected);
 
-    QVERIFY2(entries.value(binLink).startsWith(QLatin1String("l->")),
-        qPrintable(entries.value(binLink)));
+    for (const QString &link : { binLink, exporterLink })
+        QVERIFY2(entries.value(link).startsWith(QLatin1String("l->")), qPrintable(link));
     for (const QString &file :
         QStringList { desktopEntry, metainfo } + icons(QStringLiteral("org.folvane.Tutorial")))
         QVERIFY2(entries.value(file).startsWith(u'-'), qPrintable(file));
@@ -243,6 +247,26 @@ void TestE2eInstall::installedProgramShowsItsSlides()
     QVERIFY2(m_tutorial->waitForExit(60s), "still running after Exit");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);
+}
+
+void TestE2eInstall::installedExporterRendersALesson()
+{
+    // Started by its link, with no platform chosen for it: it draws offscreen by itself and finds
+    // the slides beside its own file.
+    const QDir root(m_root);
+    const QString output = m_dir.filePath(QStringLiteral("lesson.webp"));
+    QProcess exporter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    exporter.setProcessEnvironment(environment);
+    exporter.start(root.filePath(exporterLink),
+        { QStringLiteral("--quiet"), QStringLiteral("printer-properties"), output });
+    QVERIFY(exporter.waitForFinished(120000));
+    QVERIFY2(exporter.exitCode() == 0, exporter.readAllStandardError().constData());
+    QImageReader reader(output, "webp");
+    QCOMPARE(reader.size(), QSize(674, 566));
+    QVERIFY(reader.imageCount() > 2);
 }
 
 QTEST_GUILESS_MAIN(TestE2eInstall)
