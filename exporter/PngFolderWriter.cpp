@@ -17,7 +17,13 @@ QString frameName(qsizetype number)
 
 PngFolderWriter::PngFolderWriter(const QString &path)
     : m_output(path, StagedOutput::Kind::Folder)
+    , m_slots(2 * QThread::idealThreadCount())
 { }
+
+PngFolderWriter::~PngFolderWriter()
+{
+    m_pool.waitForDone();
+}
 
 void PngFolderWriter::write(const QString &name, const std::function<bool(QIODevice &)> &content)
 {
@@ -25,8 +31,12 @@ void PngFolderWriter::write(const QString &name, const std::function<bool(QIODev
     const bool written = file.open(QIODevice::WriteOnly) && content(file);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        throw Exception(QStringLiteral("cannot write \"%1\": %2")
-                            .arg(QDir(m_output.finalPath()).filePath(name), file.errorString()));
+        const QMutexLocker locker(&m_failureLock);
+        if (m_failure.isEmpty()) {
+            m_failure = QStringLiteral("cannot write \"%1\": %2")
+                            .arg(QDir(m_output.finalPath()).filePath(name), file.errorString());
+        }
+        return;
     }
     m_size += file.size();
 }
@@ -34,12 +44,16 @@ void PngFolderWriter::write(const QString &name, const std::function<bool(QIODev
 void PngFolderWriter::add(const QImage &frame, int startMs)
 {
     m_starts.append(startMs);
-    write(frameName(m_starts.size()), [&](QIODevice &device) {
-        QImageWriter writer(&device, "png");
-        // Light compression: flat-coloured frames shrink almost as much as at the default, in a
-        // fraction of the time.
-        writer.setQuality(80);
-        return writer.write(frame);
+    m_slots.acquire();
+    m_pool.start([this, frame, name = frameName(m_starts.size())] {
+        write(name, [&](QIODevice &device) {
+            QImageWriter writer(&device, "png");
+            // Light compression: flat-coloured frames shrink almost as much as at the default,
+            // in less time.
+            writer.setQuality(80);
+            return writer.write(frame);
+        });
+        m_slots.release();
     });
 }
 
@@ -56,5 +70,8 @@ void PngFolderWriter::finish(int endMs)
     }
     write(QStringLiteral("timing.txt"),
         [&](QIODevice &device) { return device.write(timing) == timing.size(); });
+    m_pool.waitForDone();
+    if (!m_failure.isEmpty())
+        throw Exception(m_failure);
     m_output.commit();
 }
