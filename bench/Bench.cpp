@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -26,6 +28,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -354,6 +357,98 @@ Row slideRow(TForm1 &form, QStringList &breakdown)
         number(ratio, 2), QStringLiteral("median ≤ 2 ms and ≤ 1.6 ×"), verdict(met) };
 }
 
+#ifdef FOLVANE_EXPORTER_PROGRAM
+// One run of the lesson exporter to `output`: its wall time, the CPU time it used and the length
+// of the lesson it reported, in ms.
+struct ExportRun
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+    double lessonMs = 0;
+};
+
+ExportRun exportOnce(const QString &lesson, const QString &output)
+{
+    QProcess exporter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws offscreen by itself
+    exporter.setProcessEnvironment(environment);
+    rusage before {}, after {};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const Clock::time_point start = Clock::now();
+    exporter.start(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), { lesson, output });
+    if (!exporter.waitForFinished(300000) || exporter.exitCode() != 0)
+        throw std::runtime_error(
+            "the exporter failed: " + exporter.readAllStandardError().toStdString());
+    ExportRun run;
+    run.wallMs = ms(Clock::now() - start);
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto cpu = [](const rusage &usage) {
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    };
+    run.cpuMs = cpu(after) - cpu(before);
+    // Its last line: "OUTPUT: 39.850 s, 1.08 MB".
+    const QString line = QString::fromLocal8Bit(exporter.readAllStandardOutput()).trimmed();
+    run.lessonMs = line.section(QStringLiteral(": "), -1).section(u' ', 0, 0).toDouble() * 1000;
+    return run;
+}
+
+// The lessons exported to WebP and to PNG frames, each `runs` times: lesson time against the
+// median wall time, and the WebP files' sizes.
+QList<Row> exportRows(int runs, QStringList &breakdown)
+{
+    QList<Row> rows, sizeRows;
+    double webpRatio = 0;
+    for (const QString &lesson : { QStringLiteral("essentials"),
+             QStringLiteral("printer-properties"), QStringLiteral("printing-preferences") }) {
+        for (const QString &format : { QStringLiteral("WebP"), QStringLiteral("PNG folder") }) {
+            std::vector<double> wall, cpu;
+            qint64 size = 0;
+            double lessonMs = 0;
+            for (int run = 0; run < runs; ++run) {
+                QTemporaryDir scratch;
+                const QString output = scratch.filePath(format == QStringLiteral("WebP")
+                        ? QStringLiteral("lesson.webp")
+                        : QStringLiteral("frames/"));
+                const ExportRun measured = exportOnce(lesson, output);
+                lessonMs = measured.lessonMs;
+                wall.push_back(measured.wallMs);
+                cpu.push_back(measured.cpuMs);
+                size = QFileInfo(output).size();
+            }
+            const double ratio = lessonMs / median(wall);
+            const bool webp = format == QStringLiteral("WebP");
+            const bool essentialsWebP = lesson == QStringLiteral("essentials") && webp;
+            if (webp)
+                webpRatio = ratio;
+            rows.append(
+                { QStringLiteral("Export: %1 to %2 (%3 runs)").arg(lesson, format).arg(runs),
+                    "median " + number(median(wall) / 1000, 2) + " s (CPU "
+                        + number(median(cpu) / 1000, 2) + " s)",
+                    number(lessonMs / 1000, 3) + " s of lesson", number(ratio, 1) + " × real time",
+                    essentialsWebP ? QStringLiteral("≥ 20 ×")
+                        : webp     ? QStringLiteral("faster than real time")
+                                   : QStringLiteral("faster than to WebP"),
+                    verdict(essentialsWebP ? ratio >= 20
+                            : webp         ? ratio > 1
+                                           : ratio > webpRatio) });
+            if (format == QStringLiteral("WebP")) {
+                sizeRows.append({ QStringLiteral("WebP size: %1 (lossless)").arg(lesson),
+                    number(size / 1e6, 2) + " MB", QStringLiteral("–"), QStringLiteral("–"),
+                    QStringLiteral("a few MB at most"), verdict(size < 5'000'000) });
+            }
+            breakdown.append(
+                QStringLiteral("- Export of %1 to %2: CPU %3 s of %4 s wall; the "
+                               "ratio by CPU time alone is %5 ×.")
+                    .arg(lesson, format, number(median(cpu) / 1000, 2),
+                        number(median(wall) / 1000, 2), number(lessonMs / median(cpu), 1)));
+        }
+    }
+    return rows + sizeRows;
+}
+#endif
+
 // The machine's load over the last minute, 5 and 15 minutes: the noise the figures were taken in.
 QString loadAverage()
 {
@@ -384,7 +479,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addOptions({ { "runs", "Rounds of start-ups.", "count", "15" },
         { "no-lessons", "Leaves out the three lessons (90 s)." },
-        { "no-start", "Leaves out start-up, memory, idle and the printer command." } });
+        { "no-start", "Leaves out start-up, memory, idle and the printer command." },
+        { "no-export", "Leaves out the lesson exporter's speed and sizes." } });
     parser.process(app);
 
     QList<Row> rows, startRows;
@@ -399,6 +495,22 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+
+#ifdef FOLVANE_EXPORTER_PROGRAM
+    QList<Row> exportFigures;
+    QStringList exportBreakdown;
+    if (!parser.isSet("no-export")) {
+        std::fprintf(stderr, "The lesson exporter...\n");
+        try {
+            exportFigures = exportRows(3, exportBreakdown);
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "folvane-bench: %s\n", error.what());
+            return 1;
+        }
+    }
+    startRows += exportFigures;
+    startBreakdown += exportBreakdown;
+#endif
 
     const QString slides = installSlides(QStringLiteral(FOLVANE_SLIDES));
     TimedDesktop desktop;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into build-bench/ and runs them on a private X server; prints one table.
 # Takes about three minutes, half of it the three lessons' real waits. Options go to the bench
-# program (--runs N, --no-lessons, --no-start).
+# program (--runs N, --no-lessons, --no-start, --no-export).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
