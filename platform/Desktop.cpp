@@ -38,21 +38,31 @@ void SystemDesktop::placePointer(QPoint screenPos)
 
 void SystemDesktop::startTimeline()
 {
-    m_due = Clock::now();
+    m_due = now();
 }
 
 void SystemDesktop::sleep(std::chrono::milliseconds duration)
 {
+    const Clock::time_point now = this->now();
     if (!m_due) {
-        waitUntil(Clock::now() + duration);
+        sleepUntil(now + duration);
         return;
     }
     *m_due += duration;
-    const Clock::time_point now = Clock::now();
     if (*m_due <= now)
         m_due = now;
     else
-        waitUntil(*m_due);
+        sleepUntil(*m_due);
+}
+
+SystemDesktop::Clock::time_point SystemDesktop::now() const
+{
+    return Clock::now();
+}
+
+void SystemDesktop::sleepUntil(Clock::time_point due)
+{
+    waitUntil(due);
 }
 
 void SystemDesktop::processEvents()

@@ -30,6 +30,8 @@ public:
 class SystemDesktop : public Desktop
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
     // Once a timeline has started, each wait ends at its due time, the sum of the waits so far
@@ -40,8 +42,12 @@ public:
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 
+protected:
+    // The clock the waits are counted and slept on: the system's steady clock. Tests replace it.
+    virtual Clock::time_point now() const;
+    virtual void sleepUntil(Clock::time_point due);
+
 private:
-    using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> m_due;
 };
 

@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using namespace std::chrono_literals;
+
 bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
 {
     const QDeadlineTimer deadline(timeout);

@@ -14,13 +14,18 @@
 // its own, and the means to look at the screen and to move and click the real pointer.
 // Everything started here is stopped by its process id when its owner goes, also after a failure.
 
-using namespace std::chrono_literals;
-
 // The program under test, and the title its window is found by.
 inline const QString program = QStringLiteral(FOLVANE_PROGRAM);
 inline const QString windowTitle = QStringLiteral("Folvane Tutorial");
 // Where the hover description is written: from window (40, 480) down to the image's last row.
 inline const QRect descriptionArea(36, 476, 630, 58);
+// Window points a person clicks: the middle of each button.
+inline const QPoint essentialsButton(309, 260);
+inline const QPoint printerPropertiesButton(309, 340);
+inline const QPoint printingPreferencesButton(309, 420);
+inline const QPoint exitButton(619, 551);
+// The Back button's place, where it shows at a lesson's end.
+inline const QRect backButton(406, 539, 75, 25);
 
 // Polls `condition` until it holds or `timeout` has passed, handling events in between. Machines
 // running the tests may be loaded: callers pass generous timeouts, never fixed delays.

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+using namespace std::chrono_literals;
+
 // The Debian package made from this build tree: its fields and files, the desktop files as the
 // desktop's own tools read them, and the program it installs, started through its link in bin/.
 class TestE2eInstall : public QObject
@@ -239,11 +241,11 @@ void TestE2eInstall::installedProgramShowsItsSlides()
     slide = slide.copy(area.translated(-3, -2)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(m_tutorial->grab(area) != slide);
 
-    QVERIFY(m_tutorial->clickAt({ 309, 340 }));
+    QVERIFY(m_tutorial->clickAt(printerPropertiesButton));
     QVERIFY2(waitFor([&] { return m_tutorial->grab(area) == slide; }, 30s),
         "the lesson's first slide never showed");
 
-    QVERIFY(m_tutorial->clickAt({ 619, 551 }));
+    QVERIFY(m_tutorial->clickAt(exitButton));
     QVERIFY2(m_tutorial->waitForExit(60s), "still running after Exit");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);

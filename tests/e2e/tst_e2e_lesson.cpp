@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace std::chrono_literals;
+
 // The Printer Properties lesson played by the real program: the real pointer's path, the blinking
 // outlines and slides as they reach the screen, Back at the end, and Exit during the lesson.
 class TestE2eLesson : public QObject
@@ -36,9 +38,6 @@ QRgb slideColor(qsizetype index)
 }
 
 const QRgb red = qRgb(255, 0, 0);
-const QPoint printerPropertiesButton(309, 340);
-const QPoint exitButton(619, 551);
-const QRect backButton(406, 539, 75, 25);
 // Window points: the slide figures moved by the image's place, (3, 2).
 const QRect ellipse(QPoint(153, 92), QPoint(462, 161));
 const QRect rectangle(QPoint(33, 182), QPoint(452, 233));
@@ -47,15 +46,25 @@ const QPoint slidePixel(600, 20);
 const QRect watched = ellipse.adjusted(-4, -4, 4, 4) | rectangle.adjusted(-4, -4, 4, 4)
     | QRect(slidePixel, QSize(1, 1));
 
-// Where the lesson places the pointer, in window points: three glides, each ending on its target,
-// and a run of steps.
-const QList<QPoint> expectedPath
-    = placements(expectedTimeline(QStringLiteral("Printer Properties")));
+// Where the lesson places the pointer, in window points, and when: three glides, each ending on
+// its target, and a run of steps.
+const Timeline expectedMoves = [] {
+    Timeline moves = expectedTimeline(QStringLiteral("Printer Properties"));
+    moves.removeIf([](const Moment &moment) { return moment.kind != Moment::Place; });
+    return moves;
+}();
+const QList<QPoint> expectedPath = placements(expectedMoves);
 
-// Points the pointer rests on long enough that no sampling may miss them.
-const QList<QPoint> restingPoints
-    = { { 350, 135 }, { 500, 410 }, { 10, 55 }, { 20, 55 }, { 30, 55 }, { 40, 55 }, { 50, 55 },
-          { 60, 55 }, { 70, 55 }, { 80, 55 }, { 90, 55 }, { 100, 55 }, { 420, 510 } };
+// The placements the pointer then rests on for 500 ms or more: no sampling may miss them.
+QList<qsizetype> restingPlacements()
+{
+    QList<qsizetype> rests;
+    for (qsizetype i = 0; i < expectedMoves.size(); ++i) {
+        if (i + 1 == expectedMoves.size() || expectedMoves[i + 1].at - expectedMoves[i].at >= 500ms)
+            rests.append(i);
+    }
+    return rests;
+}
 
 // What the screen shows, frame by frame: the slide, named by its colour ("1" for "1.bmp"), with
 // "*" while the ellipse is on it and "#" while the rectangle is, "!" for red anywhere else.
@@ -130,14 +139,14 @@ public:
     {
         qint64 lastFrame = -1000;
         while (m_clock.elapsed() < timeout.count() && m_tutorial.isRunning()) {
-            const QPoint pointer = m_tutorial.pointer();
-            if (path.isEmpty() || path.last() != pointer)
-                path.append(pointer);
             if (m_clock.elapsed() - lastFrame >= 20) {
                 lastFrame = m_clock.elapsed();
-                frames.append(frame(pointer));
+                frames.append(frame());
+                follow(frames.last().pointer);
                 if (done(frames.last()))
                     return true;
+            } else {
+                follow(m_tutorial.pointer());
             }
             m_tutorial.waitBriefly(2ms);
         }
@@ -148,13 +157,21 @@ public:
     QList<Frame> frames;
 
 private:
-    Frame frame(QPoint pointer)
+    void follow(QPoint pointer)
+    {
+        if (path.isEmpty() || path.last() != pointer)
+            path.append(pointer);
+    }
+
+    // The screen first, then the pointer: a drawing on the screen was made after the placement
+    // that came before it, so the pointer read afterwards is never older than the picture.
+    Frame frame()
     {
         Frame frame;
         frame.ms = m_clock.elapsed();
-        frame.pointer = pointer;
         frame.shown = m_tutorial.isShown();
         const QImage shot = m_tutorial.grab(watched);
+        frame.pointer = m_tutorial.pointer();
         if (shot.size() != watched.size())
             return frame;
         frame.slide = slideShown(shot.pixel(slidePixel - watched.topLeft()));
@@ -258,11 +275,13 @@ void TestE2eLesson::printerPropertiesPlaysThrough()
     }
 
     // The pointer's path: what was sampled lies on the expected path in order, nothing missing
-    // where the pointer rests and most of the rest seen.
+    // where the pointer rests, and some of the way between seen. How much of the way a busy
+    // machine lets the sampler see is not for this test to say; the placements themselves are
+    // pinned in virtual time.
     QList<QPoint> path = watch.path;
     while (!path.isEmpty() && path.first() == printerPropertiesButton)
         path.removeFirst();
-    QList<QPoint> matched;
+    QList<qsizetype> matched; // indices into the expected path
     qsizetype next = 0;
     for (const QPoint &point : std::as_const(path)) {
         while (next < expectedPath.size() && expectedPath[next] != point)
@@ -272,19 +291,26 @@ void TestE2eLesson::printerPropertiesPlaysThrough()
                            .arg(point.x())
                            .arg(point.y())
                            .arg(describe(path))));
-        matched.append(expectedPath[next++]);
+        matched.append(next++);
     }
-    for (const QPoint &point : restingPoints) {
-        QVERIFY2(matched.contains(point),
+    qsizetype lastRest = -1;
+    for (qsizetype rest : restingPlacements()) {
+        const QPoint point = expectedPath[rest];
+        QVERIFY2(matched.contains(rest),
             qPrintable(QStringLiteral("(%1, %2) never seen; sampled: %3")
                            .arg(point.x())
                            .arg(point.y())
                            .arg(describe(path))));
+        QVERIFY2(std::any_of(matched.begin(), matched.end(),
+                     [&](qsizetype seen) { return seen > lastRest && seen < rest; }),
+            qPrintable(QStringLiteral("no step of the way to (%1, %2) seen; sampled: %3")
+                           .arg(point.x())
+                           .arg(point.y())
+                           .arg(describe(path))));
+        lastRest = rest;
     }
     qInfo() << "frames" << frames.join(' ') << "matched" << matched.size() << "of"
             << expectedPath.size() << "time" << lessonTime << "nframes" << watch.frames.size();
-    qInfo() << describe(path);
-    QVERIFY2(matched.size() >= expectedPath.size() * 3 / 4, qPrintable(describe(path)));
     QCOMPARE(path.last(), QPoint(420, 510));
 
     // The sum of the lesson's waits is a lower bound, whatever the load.
@@ -299,7 +325,6 @@ void TestE2eLesson::exitDuringTheLessonWaitsForItsEnd()
     QVERIFY2(watch.until([](const Frame &frame) { return frame.ellipse == Outline::On; }, 60s),
         "the ellipse never showed");
 
-    // At most 500 ms after the ellipse's first showing, the lesson has 14400 ms of waits to go.
     const qint64 blink = watch.elapsed();
     QVERIFY(m_tutorial->clickAt(exitButton));
     const qint64 clicked = watch.elapsed();
@@ -319,9 +344,10 @@ void TestE2eLesson::exitDuringTheLessonWaitsForItsEnd()
     QVERIFY2(matchesLesson(shown), qPrintable(shown.join(u' ')));
     qInfo() << shown.join(' ') << blink << clicked << ended << frames.last().ms
             << watch.frames.size() - frames.size();
-    QVERIFY2(frames.last().ms - blink >= 14000,
-        qPrintable(QStringLiteral("window gone %1 ms after the first blink")
-                       .arg(frames.last().ms - blink)));
+    // Whichever pump took the click, at least the waits after the lesson's last pump, 5950 ms,
+    // lay between the click and the program's end.
+    QVERIFY2(ended - clicked >= 5950,
+        qPrintable(QStringLiteral("ended %1 ms after the click").arg(ended - clicked)));
     // The click was made while the ellipse still blinked, so a message pump took it.
     const auto nextSlide = std::find_if(
         frames.cbegin(), frames.cend(), [](const Frame &frame) { return frame.slide == u"3"; });

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+using namespace std::chrono_literals;
+
 // At start-up the program makes "Folvane" the user's default printer through the print system's
 // own command, and starts normally when it cannot.
 class TestE2ePrinter : public QObject
@@ -214,7 +216,7 @@ void TestE2ePrinter::startsWithoutThePrinter()
                      30s),
             "no user default");
     }
-    QVERIFY(m_tutorial->clickAt({ 619, 551 }));
+    QVERIFY(m_tutorial->clickAt(exitButton));
     QVERIFY2(m_tutorial->waitForExit(10s), "still running after Exit");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);

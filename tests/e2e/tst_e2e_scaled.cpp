@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace std::chrono_literals;
+
 // The program on a desktop scaled twice: its window in device pixels, the real pointer on the
 // lesson's logical points, and slides scaled to the image, not cut.
 class TestE2eScaled : public QObject
@@ -82,7 +84,7 @@ void TestE2eScaled::pointerAndSlideScaleTogether()
 {
     // The lesson's button, clicked at twice its logical point. Positions below are in device
     // pixels from the window's corner.
-    const QPoint click = QPoint(309, 340) * scale;
+    const QPoint click = printerPropertiesButton * scale;
     QVERIFY(m_tutorial->clickAt(click));
 
     // Every place the pointer is seen on is twice a logical point of the glide.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace std::chrono_literals;
+
 // The real program on a real X server: the first screen as a person sees it, the hover
 // descriptions under the real pointer, and Exit.
 class TestE2eShell : public QObject
@@ -141,9 +143,9 @@ void TestE2eShell::hoverShowsTheDescription_data()
 {
     QTest::addColumn<QPoint>("button");
     QTest::addColumn<int>("lines");
-    QTest::newRow("Essentials") << QPoint(309, 260) << 3;
-    QTest::newRow("Printer Properties") << QPoint(309, 340) << 2;
-    QTest::newRow("Printing Preferences") << QPoint(309, 420) << 3;
+    QTest::newRow("Essentials") << essentialsButton << 3;
+    QTest::newRow("Printer Properties") << printerPropertiesButton << 2;
+    QTest::newRow("Printing Preferences") << printingPreferencesButton << 3;
 }
 
 void TestE2eShell::hoverShowsTheDescription()
@@ -176,7 +178,7 @@ void TestE2eShell::hoverShowsTheDescription()
 
 void TestE2eShell::exitAtTheMenuEndsAtOnce()
 {
-    QVERIFY(m_tutorial->clickAt({ 619, 551 }));
+    QVERIFY(m_tutorial->clickAt(exitButton));
     QVERIFY2(m_tutorial->waitForExit(10s), "still running after Exit");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);

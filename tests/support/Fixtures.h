@@ -73,6 +73,7 @@ public:
     void Pause(int ms) { m_form.Pause(ms); }
     void PumpMessages() { m_form.PumpMessages(); }
     void BeginLesson() { m_form.BeginLesson(); }
+    void EndLesson() { m_form.EndLesson(); }
 
 private:
     TForm1 &m_form;
