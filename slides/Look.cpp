@@ -13,8 +13,20 @@
 
 namespace {
 
-const QString sansFamily = QStringLiteral("Liberation Sans");
-const QString serifFamily = QStringLiteral("Liberation Serif");
+// The Liberation families, or where they are missing (as on Windows) the families whose metrics
+// they copy: the same widths, so the same layout.
+QString installedFamily(const QString &family, const QString &twin)
+{
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    if (QFontDatabase::hasFamily(twin))
+        return twin;
+    throw std::runtime_error(
+        "font family not installed: " + family.toStdString() + " (nor " + twin.toStdString() + ")");
+}
+
+QString sansFamily;
+QString serifFamily;
 
 // Fusion with the few metrics of a classic desktop that it lacks: taller menu bar items, roomier
 // menu separators, tool button labels clear of their icons and no underlined access keys.
@@ -78,20 +90,15 @@ public:
     }
 };
 
-void requireFamily(const QString &family)
-{
-    if (!QFontDatabase::hasFamily(family))
-        throw std::runtime_error("font family not installed: " + family.toStdString());
-}
-
 } // namespace
 
 namespace Look {
 
 void apply()
 {
-    requireFamily(sansFamily);
-    requireFamily(serifFamily);
+    sansFamily = installedFamily(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
+    serifFamily
+        = installedFamily(QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     auto *style = new SlideStyle;
     QApplication::setStyle(style);

@@ -139,7 +139,8 @@ void TestFuzz::mutatedBitmaps()
     }
     QVERIFY(shown > 0); // the seed itself at least
     QVERIFY(refused > 0);
-#if !defined(__SANITIZE_ADDRESS__) // whose shadow and quarantine dwarf the pictures
+#if defined(Q_OS_LINUX)                                                                            \
+    && !defined(__SANITIZE_ADDRESS__) // whose shadow and quarantine dwarf the pictures
     QVERIFY2(memoryStatusKiB("VmHWM") < 512 * 1024, "memory grew without bound");
 #endif
     qInfo("%d shown, %d refused", shown, refused);

@@ -248,7 +248,7 @@ void TestLessons::hundredPlaysHoldNoMoreMemory()
         if (play == 9)
             settled = memoryStatusKiB("VmRSS");
     }
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(Q_OS_LINUX) && !defined(__SANITIZE_ADDRESS__)
     QVERIFY2(memoryStatusKiB("VmRSS") - settled < 4096,
         qPrintable(QString::number(memoryStatusKiB("VmRSS") - settled)));
 #endif

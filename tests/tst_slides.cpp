@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 // Showing a slide: read anew from the program's folder, on screen before returning, and every
 // kind of bad file refused with a clear message while the old picture stays.
@@ -187,6 +189,7 @@ void TestSlides::errorBoxFromAHandler()
         QString("Cannot open file \"%1\". file to open is a directory.")
             .arg(slidePath("folder.bmp")));
 
+#ifdef Q_OS_UNIX // the owner's rights; the superuser reads regardless
     if (geteuid() != 0) {
         writeSlide(QStringLiteral("locked.bmp"), fixtureSlide(QStringLiteral("1.bmp")));
         QFile::setPermissions(slidePath(QStringLiteral("locked.bmp")), QFileDevice::WriteOwner);
@@ -198,6 +201,7 @@ void TestSlides::errorBoxFromAHandler()
         }
         removeSlide(QStringLiteral("locked.bmp"));
     }
+#endif
 }
 
 QTEST_MAIN(TestSlides)

@@ -33,7 +33,8 @@ ErrorBox catchErrorBox(const std::function<void()> &action);
 // The lesson button captioned "Folvane <lesson>".
 QPushButton *lessonButton(TForm1 &form, const QString &lesson);
 
-// A memory figure of this process from /proc/self/status in KiB, e.g. "VmRSS" or "VmHWM".
+// A memory figure of this process from /proc/self/status in KiB, e.g. "VmRSS" or "VmHWM"; Linux
+// only (0 elsewhere).
 long memoryStatusKiB(const char *field);
 
 // Runs the application's event loop as the program does and returns its exit code, or -1 when
