@@ -77,6 +77,7 @@ public:
     void loadFromFile(const QString &path);
     void clear();
     // The canvas of the picture; without a picture, first makes a white one of the control's size.
+    // It lives as long as the picture: the next load or clear destroys it.
     TCanvas &canvas();
 
 signals:

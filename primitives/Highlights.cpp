@@ -40,6 +40,8 @@ void TForm1::BlinkHighlight(Shape shape, int x1, int y1, int x2, int y2, const Q
 // 500 ms; the text stays green on the picture. A negative count draws nothing.
 void TForm1::FlashText(const QString &text, int count, int x, int y)
 {
+    // Kept across the pumps below: nothing they run loads or clears a picture (no lesson button
+    // and no Back button is visible during a lesson), so the canvas outlives them.
     TCanvas &canvas = Image1->canvas();
     canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
     canvas.setFontName(QStringLiteral("Arial"));

@@ -30,7 +30,8 @@ QString slidePath(const QString &name)
 void writeSlide(const QString &name, const QImage &picture)
 {
     QFile::remove(slidePath(name));
-    picture.save(slidePath(name), "BMP");
+    if (!picture.save(slidePath(name), "BMP"))
+        qFatal("Cannot write the fixture slide %s", qPrintable(slidePath(name)));
 }
 
 void writeFixtureSlides()
