@@ -1,16 +1,147 @@
 #include "platform/Application.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <xcb/xcb.h>
+#endif
 
 Exception::Exception(const QString &message)
     : std::runtime_error(message.toStdString())
 { }
 
 namespace Application {
+
+namespace {
+
+int handlerDepth = 0;
+bool terminationRequested = false;
+
+// Hands the request to the event loop. Qt's own request would also end every event loop started
+// later, the error box's among them, so it is made only when no handler runs any more.
+void endEventLoop()
+{
+    terminationRequested = false;
+    QCoreApplication::exit(0);
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// Watches the X events for the window's destruction. Qt keeps a widget whose system window has
+// gone as it was, with nothing on the screen for it.
+class DestroyedWindowFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit DestroyedWindowFilter(QWidget &window)
+        : m_window(window)
+    { }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY
+            && static_cast<const xcb_destroy_notify_event_t *>(message)->window
+                == m_window.internalWinId())
+            terminate();
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+#endif
+
+} // namespace
+
+void terminateWhenDestroyed([[maybe_unused]] QWidget &window)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    auto *filter = new DestroyedWindowFilter(window);
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+    QObject::connect(&window, &QObject::destroyed, [filter] {
+        QCoreApplication::instance()->removeNativeEventFilter(filter);
+        delete filter;
+    });
+#endif
+}
+
+QString missingDisplay(
+    const QStringList &platforms, const QString &xDisplay, const QString &waylandDisplay)
+{
+    QStringList missing;
+    for (const QString &platform : platforms) {
+        if (platform == u"xcb") {
+            missing.append(xDisplay.isEmpty() ? QStringLiteral("no X display (DISPLAY is not set)")
+                                              : QStringLiteral("no X display at %1").arg(xDisplay));
+        } else if (platform == u"wayland") {
+            missing.append(waylandDisplay.isEmpty()
+                    ? QStringLiteral("no Wayland compositor (WAYLAND_DISPLAY is not set)")
+                    : QStringLiteral("no Wayland compositor at %1").arg(waylandDisplay));
+        } else if (!platform.isEmpty()) {
+            missing.append(
+                QStringLiteral("the display platform \"%1\" cannot start").arg(platform));
+        }
+    }
+    return QStringLiteral("cannot show its window: %1").arg(missing.join(QStringLiteral(" and ")));
+}
+
+namespace {
+
+// What Qt says while it opens the display, held back: when no display opens, Qt's own lines
+// (and its advice to reinstall) would bury the one line that says what is missing.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+const char *programBaseName = "";
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({ type, context.category, text });
+        return;
+    }
+    const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString line = missingDisplay(platforms.split(u';'), qEnvironmentVariable("DISPLAY"),
+        qEnvironmentVariable("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "%s: %s\n", programBaseName, qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> open(const char *programName)
+{
+    static int argc = 1;
+    static char *argv[] = { const_cast<char *>(programName), nullptr };
+    const char *slash = std::strrchr(programName, '/');
+    programBaseName = slash ? slash + 1 : programName;
+
+    qtHandler = qInstallMessageHandler(holdMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage &message : std::as_const(heldMessages))
+        qtHandler(message.type,
+            QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
+    heldMessages.clear();
+    return application;
+}
 
 void initialize(const QString &title)
 {
@@ -31,7 +162,20 @@ QString title()
 
 void terminate()
 {
-    QCoreApplication::exit(0);
+    terminationRequested = true;
+    if (handlerDepth == 0)
+        endEventLoop();
+}
+
+void enterHandler()
+{
+    ++handlerDepth;
+}
+
+void leaveHandler()
+{
+    if (--handlerDepth == 0 && terminationRequested)
+        endEventLoop();
 }
 
 void showException(const QString &message)

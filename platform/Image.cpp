@@ -92,8 +92,10 @@ QFont TCanvas::font() const
 {
     QFont font(m_fontName);
     font.setPixelSize(static_cast<int>(std::lround(m_fontSize * 96.0 / 72.0)));
-    // Two colours, as on a bitmap: flashed texts drawn over each other leave no blended rims.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Smoothed in grey levels only: a glyph's inner pixels take exactly the font colour and only
+    // its edges blend with the picture beneath. Subpixel smoothing would fringe them in colour.
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return font;
 }
 

@@ -17,8 +17,8 @@ class TImage;
 
 // Drawing surface of a picture, with the conventions the program was written for: a figure in
 // the box (x1, y1)-(x2, y2) covers columns x1..x2-1 and rows y1..y2-1, lines are 1-pixel and
-// not antialiased, and text is placed by the top-left corner of its first character cell.
-// A fresh picture comes with a fresh canvas in its default settings.
+// not antialiased, text is smoothed in grey levels and placed by the top-left corner of its first
+// character cell. A fresh picture comes with a fresh canvas in its default settings.
 class TCanvas
 {
 public:

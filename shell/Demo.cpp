@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 #endif
-    QApplication app(argc, argv);
+    // A process may be started with no arguments at all, not even its name.
+    const std::unique_ptr<QApplication> app
+        = Application::open(argc > 0 ? argv[0] : "folvane-tutorial");
     QGuiApplication::setDesktopFileName(QStringLiteral("org.folvane.Tutorial"));
     Application::initialize(QStringLiteral("Folvane Tutorial"));
 
@@ -24,5 +26,6 @@ int main(int argc, char *argv[])
     form.move(screen.x() + (screen.width() - form.width()) / 2,
         screen.y() + (screen.height() - form.height()) / 2);
     form.show();
-    return app.exec();
+    Application::terminateWhenDestroyed(form);
+    return app->exec();
 }

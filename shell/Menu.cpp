@@ -28,7 +28,7 @@ QString oneLine(const QString &description)
 }
 
 // The label keeps the text as given; it starts a new line at each CR LF and sizes itself to it.
-void setDescription(QLabel *label, const QString &text)
+void setDescription(TLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TForm1 *Form1 = nullptr;
@@ -44,12 +45,13 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Image1->setAutoSize(true);
     m_narrator.attach(*Image1);
 
-    Label1 = new QLabel(this);
+    Label1 = new TLabel(this);
     Label1->setGeometry(40, 480, 4, 16);
     QFont labelFont(QStringLiteral("Tahoma"));
     labelFont.setPixelSize(13);
     Label1->setFont(labelFont);
-    Label1->setTextFormat(Qt::PlainText);
+    // The design's 16 rows per line of 13-pixel text, whatever the substitute font spaces them.
+    Label1->setLinePitch(16);
 
     Button1 = createButton(QStringLiteral("&Start"), 406, 539, 75);
     Button3 = createButton(QStringLiteral("E&xit"), 582, 539, 75);
@@ -138,6 +140,35 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     Application::terminate();
+}
+
+// Keys that the focused button leaves alone. Enter, on the main keyboard or the keypad, presses
+// the focused button, as the space bar does; a bare letter presses the visible button whose
+// access key it is, as Alt with the letter does from anywhere.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!focused || event->isAutoRepeat() || (modifiers & ~Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPushButton *pressed = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (modifiers == Qt::NoModifier)
+            pressed = focused;
+    } else if (!event->text().isEmpty()) {
+        const QKeySequence accessKey(Qt::ALT | event->key());
+        for (QPushButton *button : findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == accessKey)
+                pressed = button;
+        }
+    }
+    if (pressed)
+        pressed->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TForm1::paintEvent(QPaintEvent *)

@@ -2,9 +2,9 @@
 
 #include "platform/Desktop.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Narrator.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -25,7 +25,7 @@ public:
     QPushButton *Button4 = nullptr; // Essentials lesson
     QPushButton *Button5 = nullptr; // Printing Preferences lesson
     QPushButton *Button6 = nullptr; // Printer Properties lesson
-    QLabel *Label1 = nullptr; // hover description
+    TLabel *Label1 = nullptr; // hover description
 
     enum class Shape { Ellipse, Rectangle };
 
@@ -33,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

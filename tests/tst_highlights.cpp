@@ -22,6 +22,8 @@ private slots:
     void flashTextCycles_data();
     void flashTextCycles();
     void flashedTextHasNoBackgroundAndEndsGreen();
+    void textIsSmoothedInGrey_data();
+    void textIsSmoothedInGrey();
 
 private:
     const QImage &picture() const { return m_form->Image1->picture(); }
@@ -187,8 +189,7 @@ void TestHighlights::flashedTextHasNoBackgroundAndEndsGreen()
     probe.FlashText(QStringLiteral("Conversion from DOC to PDF in progress ..."), 1, 100, 345);
     const QRgb slide = fixtureColor("5.bmp");
     const QRect text = extent(picture(), qRgb(0, 128, 0));
-    // Two colours only: the slide shows around and between the green letters.
-    QCOMPARE(colours(picture(), picture().rect()).keys().size(), 2);
+    // No background: the slide shows around and between the green letters.
     QVERIFY(colours(picture(), text).value(slide) > text.width() * text.height() / 2);
     // Placed by the top-left of its cell: Arial 21 px, about 400 px wide.
     QVERIFY(text.left() >= 100 && text.left() <= 103);
@@ -197,6 +198,87 @@ void TestHighlights::flashedTextHasNoBackgroundAndEndsGreen()
     QVERIFY(text.height() >= 15 && text.height() <= 21);
     probe.ShowSlide(QStringLiteral("5.bmp"));
     QCOMPARE(colours(picture(), picture().rect()).keys(), QList<QRgb> { slide });
+}
+
+void TestHighlights::textIsSmoothedInGrey_data()
+{
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QList<TColor>>("colours"); // drawn one over the other; the last one counts
+    QTest::newRow("green on white: the welcome line")
+        << qRgb(255, 255, 255) << QList<TColor> { clGreen };
+    QTest::newRow("black on white: grey edges, no coloured fringes")
+        << qRgb(255, 255, 255) << QList<TColor> { clBlack };
+    QTest::newRow("red on a slide") << fixtureColor("5.bmp") << QList<TColor> { clRed };
+    QTest::newRow("yellow on a slide") << fixtureColor("5.bmp") << QList<TColor> { clYellow };
+    QTest::newRow("green over yellow over red: a flashed text")
+        << fixtureColor("5.bmp") << QList<TColor> { clRed, clYellow, clGreen };
+}
+
+// Each glyph has inner pixels of exactly the text's colour, and its edges blend the colour with
+// what lies beneath, in one proportion for all three channels.
+void TestHighlights::textIsSmoothedInGrey()
+{
+    QFETCH(QRgb, background);
+    QFETCH(QList<TColor>, colours);
+    QImage picture(668, 533, QImage::Format_RGB32);
+    picture.fill(background);
+    QWidget owner;
+    TCanvas canvas(picture, owner);
+    canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(16);
+    for (TColor colour : colours) {
+        canvas.setFontColor(colour);
+        canvas.textOut(100, 120, QStringLiteral("Welcome to Folvane Live Demo"));
+    }
+    const QRgb colour = toQColor(colours.last()).rgb();
+    const bool drawnOnce = colours.size() == 1;
+
+    int edges = 0;
+    QList<bool> exactInColumn(picture.width(), false);
+    QList<bool> inkInColumn(picture.width(), false);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == background)
+                continue;
+            inkInColumn[x] = true;
+            if (pixel == colour) {
+                exactInColumn[x] = true;
+                continue;
+            }
+            ++edges;
+            if (!drawnOnce)
+                continue;
+            // Between the background and the colour in every channel.
+            for (int shift : { 0, 8, 16 }) {
+                const auto channel = [shift](QRgb rgb) { return int(rgb >> shift) & 0xFF; };
+                const int low = qMin(channel(background), channel(colour));
+                const int high = qMax(channel(background), channel(colour));
+                QVERIFY2(channel(pixel) >= low && channel(pixel) <= high,
+                    qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel, 0, 16)));
+            }
+            if (colour == qRgb(0, 0, 0))
+                QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
+                    qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel, 0, 16)));
+        }
+    }
+    QVERIFY2(edges > 100, "the text is not smoothed");
+    // Glyphs are runs of inked columns; each has pixels of exactly the colour.
+    int glyphs = 0;
+    bool exact = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (inkInColumn[x])
+            exact |= exactInColumn[x];
+        if (inkInColumn[x] && (x + 1 == picture.width() || !inkInColumn[x + 1])) {
+            ++glyphs;
+            QVERIFY2(exact,
+                qPrintable(
+                    QStringLiteral("glyph %1 ending at column %2 is faint").arg(glyphs).arg(x)));
+            exact = false;
+        }
+    }
+    QVERIFY2(glyphs >= 15, qPrintable(QString::number(glyphs)));
 }
 
 QTEST_MAIN(TestHighlights)

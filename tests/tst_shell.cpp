@@ -26,6 +26,10 @@ private slots:
     void descriptionStaysWhenLeavingForExit();
     void backReturnsToAFreshMenu();
     void exitAtTheMenuEndsAtOnce();
+    void keysPressButtons_data();
+    void keysPressButtons();
+    void endAskedForDuringALesson_data();
+    void endAskedForDuringALesson();
 
 private:
     QWidget *control(const QString &name) const { return m_form->findChild<QWidget *>(name); }
@@ -191,18 +195,22 @@ void TestShell::hoverDescriptions()
     // One line per CR LF, in 13-pixel Tahoma metrics: the longest line stays well inside the image.
     const QImage screen = onScreen(m_form.get());
     int lastInk = -10;
-    int blocks = 0;
+    QList<int> lineTops;
     for (int y = 480; y < 535; ++y) {
         bool ink = false;
         for (int x = 40; x < 670 && !ink; ++x)
             ink = qGray(screen.pixel(x, y)) < 128;
         if (ink) {
             if (y - lastInk > 3)
-                ++blocks;
+                lineTops.append(y);
             lastInk = y;
         }
     }
-    QCOMPARE(blocks, lines.size());
+    QCOMPARE(lineTops.size(), lines.size());
+    // Every line has letters as tall as "l" and "d": their tops lie the design's 16 rows apart.
+    for (qsizetype i = 1; i < lineTops.size(); ++i)
+        QCOMPARE(lineTops[i] - lineTops[i - 1], 16);
+    QCOMPARE(m_form->Label1->height(), 16 * lines.size());
     QVERIFY(m_form->Label1->width() < 600);
 
     moveOver(m_form->Image1);
@@ -256,6 +264,158 @@ void TestShell::exitAtTheMenuEndsAtOnce()
         0, m_form->Button3, [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
     QCOMPARE(runEventLoop(std::chrono::seconds(5)), 0);
     QVERIFY(m_form->isVisible()); // ending the program is what hides the window, not Exit itself
+}
+
+void TestShell::keysPressButtons_data()
+{
+    QTest::addColumn<bool>("afterLesson"); // Back shown, the lesson buttons hidden
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("pressed"); // empty: none
+
+    const auto none = Qt::KeyboardModifiers();
+    QTest::newRow("menu, Exit focused: Return")
+        << false << "Button3" << int(Qt::Key_Return) << none << "Button3";
+    QTest::newRow("menu, Exit focused: keypad Enter")
+        << false << "Button3" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << "Button3";
+    QTest::newRow("menu, Exit focused: space")
+        << false << "Button3" << int(Qt::Key_Space) << none << "Button3";
+    QTest::newRow("menu, Exit focused: x")
+        << false << "Button3" << int(Qt::Key_X) << none << "Button3";
+    QTest::newRow("menu, Exit focused: shift X")
+        << false << "Button3" << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+        << "Button3";
+    QTest::newRow("menu, Exit focused: Alt+X")
+        << false << "Button3" << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::AltModifier)
+        << "Button3";
+    QTest::newRow("menu, Exit focused: Ctrl+X presses nothing")
+        << false << "Button3" << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+    QTest::newRow("menu: b, Back hidden, presses nothing")
+        << false << "Button3" << int(Qt::Key_B) << none << "";
+    QTest::newRow("menu: Alt+B, Back hidden, presses nothing")
+        << false << "Button3" << int(Qt::Key_B) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("menu, Essentials focused: Return starts it")
+        << false << "Button4" << int(Qt::Key_Return) << none << "Button4";
+    QTest::newRow("menu, Printing Preferences focused: keypad Enter starts it")
+        << false << "Button5" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << "Button5";
+    QTest::newRow("menu, Printer Properties focused: x presses Exit")
+        << false << "Button6" << int(Qt::Key_X) << none << "Button3";
+    QTest::newRow("after a lesson, Back focused: Return")
+        << true << "Button1" << int(Qt::Key_Return) << none << "Button1";
+    QTest::newRow("after a lesson, Back focused: keypad Enter")
+        << true << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << "Button1";
+    QTest::newRow("after a lesson, Back focused: space")
+        << true << "Button1" << int(Qt::Key_Space) << none << "Button1";
+    QTest::newRow("after a lesson, Back focused: b")
+        << true << "Button1" << int(Qt::Key_B) << none << "Button1";
+    QTest::newRow("after a lesson, Back focused: Alt+B")
+        << true << "Button1" << int(Qt::Key_B) << Qt::KeyboardModifiers(Qt::AltModifier)
+        << "Button1";
+    QTest::newRow("after a lesson, Back focused: x presses Exit")
+        << true << "Button1" << int(Qt::Key_X) << none << "Button3";
+    QTest::newRow("after a lesson, Exit focused: b presses Back")
+        << true << "Button3" << int(Qt::Key_B) << none << "Button1";
+    QTest::newRow("after a lesson, Exit focused: Alt+X")
+        << true << "Button3" << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::AltModifier)
+        << "Button3";
+    QTest::newRow("after a lesson, Exit focused: a letter of no button")
+        << true << "Button3" << int(Qt::Key_E) << none << "";
+}
+
+void TestShell::keysPressButtons()
+{
+    QFETCH(bool, afterLesson);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, pressed);
+    if (afterLesson) {
+        FormProbe probe(*m_form);
+        probe.BeginLesson();
+        probe.EndLesson();
+    }
+    m_form->activateWindow(); // access keys with Alt belong to the active window
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QWidget *focused = control(focus);
+    focused->setFocus();
+    QCOMPARE(m_form->focusWidget(), focused);
+    // Pressed as the event loop runs: Exit ends it with 0, any other button with 1 once its
+    // handler has returned; Alt's access keys click a moment later, as the button shows itself
+    // pressed.
+    QStringList clicked;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        connect(button, &QPushButton::clicked, m_form.get(), [&clicked, button, this] {
+            clicked.append(button->objectName());
+            if (button != m_form->Button3)
+                QTimer::singleShot(0, m_form.get(), [] { QCoreApplication::exit(1); });
+        });
+    }
+    QTimer::singleShot(0, m_form.get(), [&] { QTest::keyClick(focused, Qt::Key(key), modifiers); });
+    QTimer::singleShot(1000, m_form.get(), [] { QCoreApplication::exit(1); });
+    const int code = runEventLoop(std::chrono::seconds(30));
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList { pressed });
+    QCOMPARE(code, pressed == u"Button3" ? 0 : 1);
+}
+
+// Exit clicked or keyed, or the window closed, in the first blink of Printer Properties: the lesson
+// goes on with the window on screen; when a later slide is missing, its error box still comes,
+// and the program ends only once the lesson's handler has returned.
+void TestShell::endAskedForDuringALesson_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("slideMissing");
+    for (const char *how : { "Exit clicked", "Enter on Exit", "x", "window closed" }) {
+        QTest::addRow("%s, the lesson ends", how) << how << false;
+        QTest::addRow("%s, a later slide is missing", how) << how << true;
+    }
+}
+
+void TestShell::endAskedForDuringALesson()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, slideMissing);
+    if (slideMissing)
+        removeSlide(QStringLiteral("3.bmp"));
+    const auto restoreSlide = qScopeGuard(writeFixtureSlides);
+
+    bool asked = false;
+    bool shownAfterAsking = true;
+    m_desktop->onPump = [&] {
+        if (asked) {
+            shownAfterAsking &= m_form->isVisible();
+            return;
+        }
+        asked = true;
+        m_form->Button3->setFocus();
+        if (how == u"Exit clicked")
+            QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+        else if (how == u"Enter on Exit")
+            QTest::keyClick(m_form->Button3, Qt::Key_Return);
+        else if (how == u"x")
+            QTest::keyClick(m_form->Button3, Qt::Key_X);
+        else
+            m_form->close();
+    };
+    ErrorBox box;
+    bool lessonReturned = false;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        box = catchErrorBox([&] { QTest::mouseClick(m_form->Button6, Qt::LeftButton); });
+        lessonReturned = true;
+    });
+    QCOMPARE(runEventLoop(std::chrono::seconds(30)), 0);
+
+    QVERIFY(asked);
+    QVERIFY(lessonReturned);
+    QVERIFY(shownAfterAsking);
+    QCOMPARE(box.shown, slideMissing);
+    if (slideMissing)
+        QVERIFY2(box.text.contains(QStringLiteral("3.bmp")), qPrintable(box.text));
+    else
+        QVERIFY(m_form->Button1->isVisible()); // the lesson's last step ran
 }
 
 QTEST_MAIN(TestShell)

@@ -87,15 +87,21 @@ QString textProperty(Display *display, Window window, Atom property)
     return text;
 }
 
+// A channel of 5 to 8 bits widened to 8: its high bits repeated into the low ones (0x1F: 0xFF).
 int channel(unsigned long pixel, unsigned long mask)
 {
-    return mask ? int((pixel & mask) >> std::countr_zero(mask)) : 0;
+    if (!mask)
+        return 0;
+    const int bits = std::popcount(mask);
+    const int value = int((pixel & mask) >> std::countr_zero(mask));
+    return bits >= 8 ? value >> (bits - 8) : value << (8 - bits) | value >> (2 * bits - 8);
 }
 
 } // namespace
 
-XServer::XServer(QSize screen)
+XServer::XServer(QSize screen, int depth)
     : m_screen(screen)
+    , m_depth(depth)
 {
     XSetErrorHandler(ignoreXError);
 }
@@ -115,7 +121,7 @@ bool XServer::start(QString *error)
     m_xvfb.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
             QStringLiteral("0"),
-            QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+            QStringLiteral("%1x%2x%3").arg(m_screen.width()).arg(m_screen.height()).arg(m_depth),
             QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!m_xvfb.waitForStarted(10000)) {
         *error = QStringLiteral("Xvfb did not start: %1").arg(m_xvfb.errorString());
@@ -165,25 +171,37 @@ QSize XServer::screenSize() const
 
 unsigned long XServer::findWindow(const QString &title) const
 {
+    const QList<unsigned long> windows = findWindows(title);
+    return windows.isEmpty() ? 0 : windows.first();
+}
+
+QList<unsigned long> XServer::findWindows(const QString &title) const
+{
     const Atom netName = XInternAtom(m_connection, "_NET_WM_NAME", False);
     Window root = 0, parent = 0;
     Window *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(
             m_connection, DefaultRootWindow(m_connection), &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+        return {};
+    QList<unsigned long> found;
+    for (unsigned int i = 0; i < count; ++i) {
         const Window window = children[i];
         if (!isViewable(window))
             continue;
         if (textProperty(m_connection, window, netName) == title
             || textProperty(m_connection, window, XA_WM_NAME) == title)
-            found = window;
+            found.append(window);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+void XServer::destroyWindow(unsigned long window) const
+{
+    XDestroyWindow(m_connection, window);
+    XSync(m_connection, False);
 }
 
 bool XServer::isViewable(unsigned long window) const
@@ -224,13 +242,25 @@ QImage XServer::grab(const QRect &rect) const
         unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
     if (!shot)
         return {};
+    // A screen with a colour map (8 bits per pixel) stores indices into it.
+    QList<QRgb> colourMap;
+    if (!shot->red_mask) {
+        const Colormap map = DefaultColormap(m_connection, DefaultScreen(m_connection));
+        QList<XColor> cells(qsizetype(1) << shot->depth);
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            cells[i].pixel = static_cast<unsigned long>(i);
+        XQueryColors(m_connection, map, cells.data(), int(cells.size()));
+        for (const XColor &cell : std::as_const(cells))
+            colourMap.append(qRgb(cell.red >> 8, cell.green >> 8, cell.blue >> 8));
+    }
     QImage image(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < area.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < area.width(); ++x) {
             const unsigned long pixel = XGetPixel(shot, x, y);
-            line[x] = qRgb(channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
-                channel(pixel, shot->blue_mask));
+            line[x] = colourMap.isEmpty() ? qRgb(channel(pixel, shot->red_mask),
+                          channel(pixel, shot->green_mask), channel(pixel, shot->blue_mask))
+                                          : colourMap.value(qsizetype(pixel));
         }
     }
     XDestroyImage(shot);

@@ -42,11 +42,11 @@ bool finishedWell(QProcess &tool);
 
 struct _XDisplay;
 
-// A private Xvfb of 24 bits per pixel, on a display number it picks itself.
+// A private Xvfb of `depth` bits per pixel, on a display number it picks itself.
 class XServer
 {
 public:
-    explicit XServer(QSize screen = { 1024, 768 });
+    explicit XServer(QSize screen = { 1024, 768 }, int depth = 24);
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
@@ -59,6 +59,10 @@ public:
 
     // The mapped, viewable top-level window titled `title`, or 0.
     unsigned long findWindow(const QString &title) const;
+    // Every mapped, viewable top-level window titled `title`, from the bottom of the stack up.
+    QList<unsigned long> findWindows(const QString &title) const;
+    // Destroys the window as another client may, without asking its owner.
+    void destroyWindow(unsigned long window) const;
     bool isViewable(unsigned long window) const;
     // The window's place and size on the screen.
     QRect geometry(unsigned long window) const;
@@ -76,6 +80,7 @@ private:
     QProcess m_xvfb;
     QTemporaryDir m_runtimeDir;
     QSize m_screen;
+    int m_depth;
     QString m_display;
     _XDisplay *m_connection = nullptr;
 };
@@ -92,6 +97,7 @@ public:
 
     // Adjust before start().
     QProcessEnvironment &environment() { return m_environment; }
+    void setArguments(const QStringList &arguments) { m_process.setArguments(arguments); }
     QString home() const;
     QString privatePath(const QString &name) const { return m_dir.filePath(name); }
 
@@ -113,6 +119,7 @@ public:
     // The window's place and size on the screen as found at start.
     QRect geometry() const { return m_geometry; }
     bool isShown() const { return m_server.isViewable(m_window); }
+    unsigned long window() const { return m_window; }
     // The pointer in window points.
     QPoint pointer() const { return m_server.pointer() - m_geometry.topLeft(); }
     // What the screen shows of the window, in window points.

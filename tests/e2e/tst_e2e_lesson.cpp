@@ -20,6 +20,7 @@ private slots:
 
     void printerPropertiesPlaysThrough();
     void exitDuringTheLessonWaitsForItsEnd();
+    void exitBeforeAFailureWaitsForTheErrorBox();
 
 private:
     bool startLesson();
@@ -352,6 +353,42 @@ void TestE2eLesson::exitDuringTheLessonWaitsForItsEnd()
     const auto nextSlide = std::find_if(
         frames.cbegin(), frames.cend(), [](const Frame &frame) { return frame.slide == u"3"; });
     QVERIFY(nextSlide != frames.cend() && clicked < nextSlide->ms);
+}
+
+// Exit in the first blink, and the lesson's next slide missing: the error box still comes, over
+// the window, and the program ends once it is closed.
+void TestE2eLesson::exitBeforeAFailureWaitsForTheErrorBox()
+{
+    const QString slide = m_folder.filePath(QStringLiteral("3.bmp"));
+    const QString aside = m_folder.filePath(QStringLiteral("3.bmp.aside"));
+    QVERIFY(QFile::rename(slide, aside));
+    const auto restore = qScopeGuard([&] { QFile::rename(aside, slide); });
+    QVERIFY(startLesson());
+    Watch watch(*m_tutorial);
+    QVERIFY(finishedWell(*m_tutorial->startClick()));
+    QVERIFY2(watch.until([](const Frame &frame) { return frame.ellipse == Outline::On; }, 60s),
+        "the ellipse never showed");
+    QVERIFY(m_tutorial->clickAt(exitButton));
+
+    QList<unsigned long> windows;
+    QVERIFY2(waitFor(
+                 [&] {
+                     windows = m_server.findWindows(windowTitle);
+                     return windows.size() == 2 || !m_tutorial->isRunning();
+                 },
+                 90s),
+        "no error box");
+    QVERIFY2(m_tutorial->isRunning(), "the program ended without showing the error");
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(m_tutorial->isShown());
+    // The box lies over the window, with the keyboard where the pointer is: Return is its OK.
+    const QRect box = m_server.geometry(windows.last());
+    QVERIFY(m_server.xdotool({ QStringLiteral("mousemove"), QString::number(box.center().x()),
+        QString::number(box.center().y()) }));
+    QVERIFY(m_server.xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    QVERIFY2(m_tutorial->waitForExit(30s), "the program did not end after its error box");
+    QVERIFY(m_tutorial->exitedNormally());
+    QCOMPARE(m_tutorial->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eLesson)

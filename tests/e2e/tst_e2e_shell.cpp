@@ -166,7 +166,7 @@ void TestE2eShell::hoverShowsTheDescription()
         qPrintable(QStringLiteral("text starts at column %1").arg(text.left())));
     QVERIFY2(text.top() >= 480 && text.top() <= 485,
         qPrintable(QStringLiteral("text starts at row %1").arg(text.top())));
-    // Lines are about 15 rows apart: two lines span under 37 rows, three more.
+    // Lines are 16 rows apart: two lines span under 37 rows, three more.
     QVERIFY2(lines == 2 ? text.height() < 37 : text.height() >= 37 && text.height() < 52,
         qPrintable(QStringLiteral("%1 rows of text for %2 lines").arg(text.height()).arg(lines)));
 

@@ -1,0 +1,132 @@
+#include "Harness.h"
+
+#include <QtTest>
+
+// How the real program starts and ends around its window: Qt's own command-line options ignored,
+// one clear line when there is no display, and the end when another client destroys the window.
+class TestE2eStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void qtOptionsAreIgnored_data();
+    void qtOptionsAreIgnored();
+    void noDisplayGivesOneLine_data();
+    void noDisplayGivesOneLine();
+    void windowDestroyedFromOutsideEnds();
+
+private:
+    XServer m_server;
+    std::unique_ptr<Tutorial> m_tutorial;
+};
+
+void TestE2eStartup::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_server.start(&error), qPrintable(error));
+}
+
+void TestE2eStartup::cleanup()
+{
+    if (QTest::currentTestFailed() && m_tutorial)
+        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
+    m_tutorial.reset();
+}
+
+void TestE2eStartup::qtOptionsAreIgnored_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-stylesheet that paints every widget black")
+        << QStringList { "-stylesheet", "black.qss" };
+    QTest::newRow("-platform offscreen") << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-display of no server") << QStringList { "-display", ":999" };
+}
+
+// The first screen as always: the window on this server, white image, light gradient, and the
+// Exit caption on the right of its strip.
+void TestE2eStartup::qtOptionsAreIgnored()
+{
+    QFETCH(QStringList, arguments);
+    m_tutorial = std::make_unique<Tutorial>(m_server);
+    QFile styleSheet(m_tutorial->privatePath(QStringLiteral("black.qss")));
+    QVERIFY(styleSheet.open(QIODevice::WriteOnly));
+    styleSheet.write("* { background: black; color: white; }");
+    styleSheet.close();
+    for (QString &argument : arguments) {
+        if (argument.endsWith(QStringLiteral(".qss")))
+            argument = styleSheet.fileName();
+    }
+    m_tutorial->setArguments(arguments);
+    QVERIFY2(m_tutorial->start(), qPrintable(m_tutorial->output()));
+    const QImage window = m_tutorial->grab();
+    QCOMPARE(window.pixel(0, 0), qRgb(218, 234, 253));
+    QCOMPARE(window.pixel(300, 300), qRgb(255, 255, 255));
+    QRect caption;
+    // The Exit button: light, with its dark caption left-to-right in the middle.
+    const int dark = countDark(m_tutorial->grab(QRect(582, 539, 75, 25)), &caption);
+    QVERIFY2(dark > 10 && dark < 300, qPrintable(QString::number(dark)));
+    QVERIFY2(qAbs(caption.center().x() - 37) <= 4, qPrintable(QString::number(caption.x())));
+    QVERIFY(m_tutorial->clickAt({ 619, 551 }));
+    QVERIFY(m_tutorial->waitForExit(30s));
+    QCOMPARE(m_tutorial->exitCode(), 0);
+}
+
+void TestE2eStartup::noDisplayGivesOneLine_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("neither X nor Wayland")
+        << QString() << QString()
+        << "folvane-tutorial: cannot show its window: no X display (DISPLAY is not set) and no "
+           "Wayland compositor (WAYLAND_DISPLAY is not set)\n";
+    QTest::newRow("an X display nobody serves")
+        << ":999" << QString()
+        << "folvane-tutorial: cannot show its window: no X display at :999 and no Wayland "
+           "compositor (WAYLAND_DISPLAY is not set)\n";
+    QTest::newRow("X and Wayland displays nobody serves")
+        << ":999"
+        << "wayland-nobody"
+        << "folvane-tutorial: cannot show its window: no X display at :999 and no Wayland "
+           "compositor at wayland-nobody\n";
+}
+
+void TestE2eStartup::noDisplayGivesOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, line);
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!waylandDisplay.isEmpty())
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess tutorial;
+    tutorial.setProcessEnvironment(environment);
+    tutorial.start(program, {});
+    QVERIFY(tutorial.waitForFinished(60000));
+    QCOMPARE(tutorial.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tutorial.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(tutorial.readAllStandardError()), line);
+    QCOMPARE(tutorial.readAllStandardOutput(), QByteArray());
+}
+
+void TestE2eStartup::windowDestroyedFromOutsideEnds()
+{
+    m_tutorial = std::make_unique<Tutorial>(m_server);
+    QVERIFY2(m_tutorial->start(), qPrintable(m_tutorial->output()));
+    m_server.destroyWindow(m_tutorial->window());
+    QVERIFY2(m_tutorial->waitForExit(30s), "still running without its window");
+    QVERIFY(m_tutorial->exitedNormally());
+    QCOMPARE(m_tutorial->exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestE2eStartup)
+#include "tst_e2e_startup.moc"
