@@ -2,15 +2,26 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <string>
+#endif
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #include <xcb/xcb.h>
@@ -141,6 +152,35 @@ std::unique_ptr<QApplication> open(const char *programName)
             QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
     heldMessages.clear();
     return application;
+}
+
+QByteArray exeName()
+{
+#if defined(Q_OS_LINUX)
+    QByteArray target(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t size = ::readlink("/proc/self/exe", target.data(), size_t(target.size()));
+        if (size < 0) {
+            throw Exception(QStringLiteral("Cannot find the program's own file. %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        if (size < target.size())
+            return target.left(size);
+        target.resize(2 * target.size());
+    }
+#elif defined(Q_OS_WIN)
+    std::wstring name(MAX_PATH, L'\0');
+    DWORD size;
+    while ((size = GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()))) == name.size())
+        name.resize(2 * name.size());
+    return QFile::encodeName(
+        QDir::fromNativeSeparators(QString::fromWCharArray(name.data(), int(size))));
+#else
+    const QString path = QCoreApplication::applicationFilePath();
+    if (!QDir::isAbsolutePath(path))
+        throw Exception(QStringLiteral("Cannot find the program's own file."));
+    return QFile::encodeName(path);
+#endif
 }
 
 void initialize(const QString &title)

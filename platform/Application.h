@@ -32,6 +32,11 @@ std::unique_ptr<QApplication> open(const char *programName);
 QString missingDisplay(
     const QStringList &platforms, const QString &xDisplay, const QString &waylandDisplay);
 
+// The running program's file as the system reports it, in the file system's own bytes (on Linux
+// the link /proc/self/exe), asked anew at every call: a folder renamed meanwhile shows its new
+// name. Throws Exception when the system cannot tell.
+QByteArray exeName();
+
 // Settles what must not depend on the desktop: widget style, palette and font substitutes.
 // Call once after the QApplication exists.
 void initialize(const QString &title);

@@ -1,8 +1,9 @@
 #include "platform/Image.h"
 #include "platform/Application.h"
+#include "platform/BitmapFile.h"
 
 #include <QAccessibleWidget>
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,44 +12,6 @@
 #include <cmath>
 
 namespace {
-
-qint64 littleEndian(const QByteArray &bytes, int offset, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes[offset + i]);
-    return size == 4 ? qint64(qint32(value)) : qint64(value);
-}
-
-// Qt's reader accepts an uncompressed bitmap whose pixel rows are cut short and makes up the
-// rest; such a file is damaged. Compressed bitmaps are left to the reader.
-bool rowsCutShort(QFile &file)
-{
-    const QByteArray header = file.peek(54);
-    if (header.size() < 26)
-        return false;
-    const qint64 offset = littleEndian(header, 10, 4);
-    const qint64 infoSize = littleEndian(header, 14, 4);
-    qint64 width, height, bitCount, compression = 0;
-    if (infoSize == 12) {
-        width = littleEndian(header, 18, 2);
-        height = littleEndian(header, 20, 2);
-        bitCount = littleEndian(header, 24, 2);
-    } else if (header.size() == 54) {
-        width = littleEndian(header, 18, 4);
-        height = qAbs(littleEndian(header, 22, 4));
-        bitCount = littleEndian(header, 28, 2);
-        compression = littleEndian(header, 30, 4);
-    } else {
-        return false;
-    }
-    const bool uncompressed = compression == 0 || compression == 3;
-    if (!uncompressed || width <= 0 || height <= 0 || bitCount <= 0 || offset < 0)
-        return false;
-    const qint64 stride = (width * bitCount + 31) / 32 * 4;
-    const qint64 pixelBytes = file.size() - offset;
-    return pixelBytes < 0 || pixelBytes / stride < height;
-}
 
 // Assistive technology is told that the image is a picture, not an empty filler.
 QAccessibleInterface *imageInterface(const QString &className, QObject *object)
@@ -145,20 +108,23 @@ TImage::~TImage() = default;
 
 void TImage::loadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
+    loadFromFile(QFile::encodeName(path));
+}
+
+void TImage::loadFromFile(const QByteArray &path)
+{
+    QByteArray bytes = readBitmapFile(path);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
-    QImage picture = rowsCutShort(file) ? QImage() : reader.read();
+    QImage picture = bitmapRefused(bytes) ? QImage() : reader.read();
     if (picture.isNull())
         throw Exception(QStringLiteral("Bitmap image is not valid"));
     // Palette bitmaps are widened so that the canvas can draw on them.
     if (picture.format() != QImage::Format_RGB32)
         picture.convertTo(QImage::Format_RGB32);
-    setPicture(std::move(picture), QFileInfo(path).fileName());
+    setPicture(std::move(picture), QFileInfo(QFile::decodeName(path)).fileName());
 }
 
 void TImage::clear()

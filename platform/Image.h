@@ -75,6 +75,8 @@ public:
     // Replaces the picture with the bitmap in `path`; throws Exception and keeps the picture
     // when the file cannot be opened or holds no valid bitmap.
     void loadFromFile(const QString &path);
+    // The same with the path in the file system's own bytes, which need not be valid text.
+    void loadFromFile(const QByteArray &path);
     void clear();
     // The canvas of the picture; without a picture, first makes a white one of the control's size.
     // It lives as long as the picture: the next load or clear destroys it.

@@ -1,13 +1,20 @@
+#include "platform/Application.h"
 #include "shell/Unit1.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 
-// Reads the slide anew from the program's own folder (no cache: a reload erases what was drawn),
-// and brings it on screen before returning, without handling any input. On failure the previous
+// Reads the slide anew from the folder of the program's file, both found anew at every call:
+// no cache, so a reload erases what was drawn and a folder renamed meanwhile is followed. Brings
+// the slide on screen before returning, without handling any input. On failure the previous
 // picture stays and the error propagates to the application's error box.
 void TForm1::ShowSlide(const QString &name)
 {
-    Image1->loadFromFile(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    const QByteArray program = Application::exeName();
+    // The folder loses its last separator unless it is a root ("/", "C:/"), which then gets a
+    // second one before the name.
+    qsizetype folderEnd = program.lastIndexOf('/');
+    if (folderEnd == 0 || (folderEnd > 0 && program[folderEnd - 1] == ':'))
+        ++folderEnd;
+    Image1->loadFromFile(program.left(folderEnd) + '/' + QFile::encodeName(name));
     repaint();
 }

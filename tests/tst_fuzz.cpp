@@ -6,8 +6,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-// Thousands of damaged bitmaps: each is shown or refused with the one clear message, and none
-// crashes, hangs or takes unbounded memory.
+// Thousands of damaged bitmaps: each is shown or refused with the one clear message, every one
+// cut short is refused, and none crashes, hangs or takes unbounded memory.
 class TestFuzz : public QObject
 {
     Q_OBJECT
@@ -24,16 +24,17 @@ void put(QByteArray &bytes, int offset, quint32 value, int size = 4)
         bytes[offset + i] = char((value >> (8 * i)) & 0xFF);
 }
 
-// A small valid bitmap with the given bits per pixel and compression (0 none, 1 RLE8, 3 masks).
+// A small valid bitmap with the given bits per pixel and compression (0 none, 1 and 2 runs of 8
+// and 4 bits, 3 masks).
 QByteArray bitmap(int width, int height, int bitCount, int compression, QRandomGenerator &random)
 {
     const int paletteSize = bitCount <= 8 ? (1 << bitCount) * 4 : compression == 3 ? 12 : 0;
     const int stride = (width * bitCount + 31) / 32 * 4;
     QByteArray pixels;
-    if (compression == 1) { // each row: runs of two pixels, then end of line; end of bitmap
+    if (compression == 1 || compression == 2) { // rows of runs of two pixels; end of bitmap
         for (int y = 0; y < qAbs(height); ++y) {
             for (int x = 0; x < width; x += 2)
-                pixels.append(char(2)).append(char(random.bounded(256)));
+                pixels.append(char(2)).append(char(random.bounded(compression == 1 ? 256 : 16)));
             pixels.append(char(0)).append(char(0));
         }
         pixels.append(char(0)).append(char(1));
@@ -64,8 +65,10 @@ QByteArray bitmap(int width, int height, int bitCount, int compression, QRandomG
     return bytes + pixels;
 }
 
-QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
+// A damaged copy of `bytes`; `cut` tells whether it was cut short.
+QByteArray mutate(QByteArray bytes, QRandomGenerator &random, bool *cut)
 {
+    *cut = false;
     static const quint32 interesting[]
         = { 0, 1, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFF, 32, 40000 };
     switch (random.bounded(4)) {
@@ -82,6 +85,7 @@ QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
         break;
     case 2: // cut short anywhere
         bytes.truncate(random.bounded(bytes.size()));
+        *cut = true;
         break;
     default: // trailing garbage
         for (int i = 0, n = random.bounded(64); i < n; ++i)
@@ -102,6 +106,7 @@ void TestFuzz::mutatedBitmaps_data()
     QTest::newRow("4 bpp") << 4 << 0 << 9;
     QTest::newRow("8 bpp") << 8 << 0 << -9;
     QTest::newRow("8 bpp, run-length") << 8 << 1 << 9;
+    QTest::newRow("4 bpp, run-length") << 4 << 2 << 9;
     QTest::newRow("16 bpp, masks") << 16 << 3 << 9;
     QTest::newRow("24 bpp") << 24 << 0 << 9;
     QTest::newRow("24 bpp, top-down") << 24 << 0 << -9;
@@ -121,13 +126,16 @@ void TestFuzz::mutatedBitmaps()
     int shown = 0;
     int refused = 0;
     for (int round = 0; round < 1000; ++round) {
-        const QByteArray bytes = round == 0 ? seed : mutate(seed, random);
+        bool cut = false;
+        const QByteArray bytes = round == 0 ? seed : mutate(seed, random, &cut);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
         try {
             image.loadFromFile(path);
+            QVERIFY2(
+                !cut, qPrintable(QStringLiteral("cut to %1 bytes, and shown").arg(bytes.size())));
             QVERIFY(!image.picture().isNull());
             QVERIFY(
                 qint64(image.picture().width()) * image.picture().height() <= 64LL * 1024 * 1024);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <cstdio>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -27,6 +29,8 @@ private slots:
     void badFilesAreRefusedAndThePictureStays_data();
     void badFilesAreRefusedAndThePictureStays();
     void errorBoxFromAHandler();
+    void slidesFollowTheProgramsFolder_data();
+    void slidesFollowTheProgramsFolder();
 
 private:
     std::unique_ptr<RecordingDesktop> m_desktop;
@@ -185,9 +189,8 @@ void TestSlides::errorBoxFromAHandler()
     QVERIFY(box.shown);
     QVERIFY(box.critical);
     QCOMPARE(box.caption, QStringLiteral("Folvane Tutorial"));
-    QCOMPARE(box.text,
-        QString("Cannot open file \"%1\". file to open is a directory.")
-            .arg(slidePath("folder.bmp")));
+    QCOMPARE(
+        box.text, QString("Cannot open file \"%1\". Is a directory.").arg(slidePath("folder.bmp")));
 
 #ifdef Q_OS_UNIX // the owner's rights; the superuser reads regardless
     if (geteuid() != 0) {
@@ -202,6 +205,38 @@ void TestSlides::errorBoxFromAHandler()
         removeSlide(QStringLiteral("locked.bmp"));
     }
 #endif
+}
+
+void TestSlides::slidesFollowTheProgramsFolder_data()
+{
+    QTest::addColumn<QByteArray>("newName"); // appended to the folder's name
+    QTest::newRow("renamed while the program runs") << QByteArray("-renamed");
+    QTest::newRow("renamed to a name that is no valid text") << QByteArray("-\xff\xfe");
+}
+
+// The program's folder is renamed while it runs, and slides of another colour lie where the
+// folder was and in the current folder: the slide still comes from the program's folder.
+void TestSlides::slidesFollowTheProgramsFolder()
+{
+    QFETCH(QByteArray, newName);
+    FormProbe probe(*m_form);
+    const QByteArray folder = QFile::encodeName(QCoreApplication::applicationDirPath());
+    const QByteArray renamed = folder + newName;
+    QCOMPARE(::rename(folder.constData(), renamed.constData()), 0);
+    QImage decoy(668, 533, QImage::Format_RGB32);
+    decoy.fill(qRgb(1, 2, 3));
+    const QString besides = QDir::current().filePath(QStringLiteral("3.bmp"));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(besides);
+        QDir(QFile::decodeName(folder)).removeRecursively();
+        ::rename(renamed.constData(), folder.constData());
+    });
+    QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    QVERIFY(decoy.save(QFile::decodeName(folder) + QStringLiteral("/3.bmp"), "BMP"));
+    QVERIFY(decoy.save(besides, "BMP"));
+
+    probe.ShowSlide(QStringLiteral("3.bmp"));
+    QCOMPARE(m_form->Image1->picture().pixel(0, 0), fixtureColor("3.bmp"));
 }
 
 QTEST_MAIN(TestSlides)

@@ -45,6 +45,56 @@ void removeSlide(const QString &name)
     QFile::remove(slidePath(name));
 }
 
+namespace {
+
+void appendLittleEndian(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+QByteArray compressedBitmap(const QImage &picture, int bitCount)
+{
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+    QByteArray runs;
+    for (int y = indexed.height() - 1; y >= 0; --y) { // rows from the bottom up
+        const uchar *row = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width();) {
+            int length = 1;
+            while (x + length < indexed.width() && length < 255 && row[x + length] == row[x])
+                ++length;
+            runs.append(char(length));
+            runs.append(char(bitCount == 8 ? row[x] : row[x] << 4 | row[x]));
+            x += length;
+        }
+        runs.append(2, '\0');
+    }
+    runs.append('\0').append('\1');
+
+    const QList<QRgb> colours = indexed.colorTable();
+    const quint32 offset = 14 + 40 + 4 * quint32(colours.size());
+    QByteArray bytes("BM");
+    appendLittleEndian(bytes, offset + quint32(runs.size()), 4);
+    appendLittleEndian(bytes, 0, 4);
+    appendLittleEndian(bytes, offset, 4);
+    appendLittleEndian(bytes, 40, 4);
+    appendLittleEndian(bytes, quint32(indexed.width()), 4);
+    appendLittleEndian(bytes, quint32(indexed.height()), 4);
+    appendLittleEndian(bytes, 1, 2); // planes
+    appendLittleEndian(bytes, quint32(bitCount), 2);
+    appendLittleEndian(bytes, bitCount == 8 ? 1 : 2, 4); // the encoding
+    appendLittleEndian(bytes, quint32(runs.size()), 4);
+    appendLittleEndian(bytes, 3780, 4); // 96 pixels per inch
+    appendLittleEndian(bytes, 3780, 4);
+    appendLittleEndian(bytes, quint32(colours.size()), 4);
+    appendLittleEndian(bytes, 0, 4);
+    for (QRgb colour : colours)
+        appendLittleEndian(bytes, colour & 0xFFFFFF, 4); // blue, green, red, 0
+    return bytes + runs;
+}
+
 QImage onScreen(QWidget *window)
 {
     return window->screen()

@@ -15,6 +15,9 @@ QString slidePath(const QString &name);
 void writeSlide(const QString &name, const QImage &picture);
 void writeFixtureSlides();
 void removeSlide(const QString &name);
+// `picture` as a run-length encoded bitmap of `bitCount` 8 or 4 (at most 256 or 16 colours): runs
+// of one colour, each row closed by an end-of-line mark and the last by the end-of-bitmap mark.
+QByteArray compressedBitmap(const QImage &picture, int bitCount);
 
 // What the screen shows of the window: the window's last flushed content, not a fresh rendering.
 QImage onScreen(QWidget *window);
