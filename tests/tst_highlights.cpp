@@ -222,7 +222,7 @@ void TestHighlights::textIsSmoothedInGrey()
     QFETCH(QList<TColor>, colours);
     QImage picture(668, 533, QImage::Format_RGB32);
     picture.fill(background);
-    QWidget owner;
+    TImage owner;
     TCanvas canvas(picture, owner);
     canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
     canvas.setFontName(QStringLiteral("Arial"));
