@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace std::chrono_literals;
+
 // How the real program starts and ends around its window: Qt's own command-line options ignored,
 // one clear line when there is no display, and the end when another client destroys the window.
 class TestE2eStartup : public QObject
