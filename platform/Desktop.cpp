@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QCursor>
 
 #include <thread>
 
@@ -33,7 +32,7 @@ void waitUntil(std::chrono::steady_clock::time_point until)
 
 void SystemDesktop::placePointer(QPoint screenPos)
 {
-    QCursor::setPos(screenPos);
+    m_pointer->place(screenPos);
 }
 
 void SystemDesktop::startTimeline()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Pointer.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -14,7 +16,7 @@ class Desktop
 public:
     virtual ~Desktop() = default;
 
-    // Places the pointer at a position in screen pixels (logical, as Qt counts them).
+    // Places the lesson's pointer at a position in screen pixels (logical, as Qt counts them).
     virtual void placePointer(QPoint screenPos) = 0;
     // Starts the clock that the following waits are counted on (see SystemDesktop::sleep).
     virtual void startTimeline() = 0;
@@ -32,6 +34,8 @@ class SystemDesktop : public Desktop
 public:
     using Clock = std::chrono::steady_clock;
 
+    // Lessons move `pointer` from now on instead of the system pointer (chosen once, at start-up).
+    void setPointer(Pointer &pointer) { m_pointer = &pointer; }
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
     // Once a timeline has started, each wait ends at its due time, the sum of the waits so far
@@ -48,6 +52,8 @@ protected:
     virtual void sleepUntil(Clock::time_point due);
 
 private:
+    SystemPointer m_systemPointer;
+    Pointer *m_pointer = &m_systemPointer;
     std::optional<Clock::time_point> m_due;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "platform/DrawnPointer.h"
 #include "shell/Unit1.h"
 
 #include <QApplication>
@@ -8,8 +9,8 @@
 int main(int argc, char *argv[])
 {
 #ifdef Q_OS_LINUX
-    // Lessons move the pointer, which only X11 lets a program do: under a Wayland session, run
-    // through its X server, and natively only where there is none.
+    // Under a Wayland session, run through its X server, which places the window where the
+    // program asks (centred), and natively only where there is none.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 #endif
@@ -21,6 +22,10 @@ int main(int argc, char *argv[])
 
     SystemDesktop desktop;
     TForm1 form(desktop);
+    // Where the session does not let a program place the pointer, lessons move one drawn over
+    // the window, which owns it.
+    if (!systemPointerCanBePlaced())
+        desktop.setPointer(*new DrawnPointer(form));
     // Centred on the screen; QRect::center() would be one pixel off.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     form.move(screen.x() + (screen.width() - form.width()) / 2,

@@ -303,6 +303,9 @@ Tutorial::Tutorial(XServer &server, const QString &executable)
     m_environment = QProcessEnvironment::systemEnvironment();
     // A real X server, whatever the surroundings ask for.
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // An X11 session, where the program moves the real pointer, whatever session runs the tests.
+    m_environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     m_environment.insert(QStringLiteral("DISPLAY"), server.display());
     m_environment.insert(QStringLiteral("HOME"), home());
     m_environment.insert(

@@ -128,7 +128,8 @@ void TestE2eInstall::controlFields()
 {
     bool succeeded = false;
     const QString fields = tool(QStringLiteral("dpkg-deb"),
-        { QStringLiteral("-f"), m_package, QStringLiteral("Package"), QStringLiteral("Depends") },
+        { QStringLiteral("-f"), m_package, QStringLiteral("Package"), QStringLiteral("Depends"),
+            QStringLiteral("Recommends") },
         &succeeded);
     QVERIFY2(succeeded, qPrintable(fields));
     QCOMPARE(
@@ -137,6 +138,9 @@ void TestE2eInstall::controlFields()
     const QStringList depends = packageNames(fieldValue(fields, QStringLiteral("Depends"), u":"));
     for (const char *needed : { "cups-client", "fonts-liberation", "libqt6widgets6" })
         QVERIFY2(depends.contains(QLatin1String(needed)), qPrintable(fields));
+    // Qt's Wayland platform, where a Wayland session has no X server.
+    QCOMPARE(packageNames(fieldValue(fields, QStringLiteral("Recommends"), u":")),
+        QStringList { QStringLiteral("qt6-wayland") });
 }
 
 void TestE2eInstall::contents()

@@ -1,12 +1,11 @@
 #include "support/RecordingDesktop.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 
 void RecordingDesktop::placePointer(QPoint screenPos)
 {
     events.append({ Event::Place, now, screenPos });
-    QCursor::setPos(screenPos);
+    pointer->place(screenPos);
 }
 
 void RecordingDesktop::startTimeline()

@@ -8,7 +8,8 @@
 
 // Stands in for the desktop in tests: records every call against a virtual clock that only
 // sleeping advances, so that a lesson of 40 seconds plays in milliseconds. Pointer placements
-// still reach Qt (offscreen they are stored and produce move events), and event pumps are real.
+// still reach `pointer` (the system pointer unless a test sets another; offscreen it is stored
+// and produces move events), and event pumps are real.
 class RecordingDesktop : public Desktop
 {
 public:
@@ -31,6 +32,7 @@ public:
     // Called at the start of every pump, before the waiting events are handled.
     std::function<void()> onPump;
 
+    Pointer *pointer = &m_systemPointer;
     QList<Event> events;
     QStringList printers;
     std::chrono::milliseconds now { 0 };
@@ -38,4 +40,7 @@ public:
     QList<QPoint> placements() const;
     std::chrono::milliseconds totalSleep() const;
     int count(Event::Kind kind) const;
+
+private:
+    SystemPointer m_systemPointer;
 };

@@ -1,0 +1,108 @@
+#include "platform/DrawnPointer.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEvent>
+#include <QPainter>
+#include <QWindow>
+
+DrawnPointer::DrawnPointer(QWidget &window)
+    : QWidget(&window)
+    , m_window(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(window.rect());
+    hide();
+    window.installEventFilter(this);
+    // A lesson runs inside a click handler and handles input only in its own event pumps, which
+    // never wait. Once the event loop waits for input again, the lesson has returned to it.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { m_lessonRunning = false; });
+}
+
+void DrawnPointer::place(QPoint screenPos)
+{
+    m_lessonRunning = true;
+    const QPoint hotSpot = m_window.mapFromGlobal(screenPos);
+    if (!m_hotSpot) {
+        m_hotSpot = hotSpot;
+        appear();
+        return;
+    }
+    const QRect before = pointerBounds(m_shape, *m_hotSpot);
+    m_hotSpot = hotSpot;
+    redraw(before);
+}
+
+void DrawnPointer::appear()
+{
+    m_shape = pointerShapeOver(m_window);
+    hideSystemPointer();
+    // Movements of the real pointer anywhere over the window, buttons included, reach its
+    // native window first.
+    if (QWindow *native = m_window.windowHandle())
+        native->installEventFilter(this);
+    raise();
+    show();
+    redraw(QRect());
+}
+
+void DrawnPointer::hideSystemPointer()
+{
+    m_windowCursor = m_window.testAttribute(Qt::WA_SetCursor)
+        ? std::optional<QCursor>(m_window.cursor())
+        : std::nullopt;
+    m_window.setCursor(Qt::BlankCursor);
+}
+
+// The window sets its pointer shape (a glide starts or reaches its target): the sprite takes
+// that shape, and the system pointer stays hidden.
+void DrawnPointer::windowCursorChanged()
+{
+    const QRect before = pointerBounds(m_shape, *m_hotSpot);
+    m_shape = pointerShapeOver(m_window);
+    hideSystemPointer();
+    redraw(before);
+}
+
+// Runs in the event loop, which brings the uncovered pixels to the screen right after.
+void DrawnPointer::handOver()
+{
+    m_hotSpot.reset();
+    hide();
+    if (m_windowCursor)
+        m_window.setCursor(*m_windowCursor);
+    else
+        m_window.unsetCursor();
+}
+
+void DrawnPointer::redraw(const QRect &before)
+{
+    QRegion region(before);
+    if (m_hotSpot)
+        region += pointerBounds(m_shape, *m_hotSpot);
+    repaint(region);
+}
+
+void DrawnPointer::paintEvent(QPaintEvent *)
+{
+    if (!m_hotSpot)
+        return;
+    QPainter painter(this);
+    paintPointer(painter, m_shape, *m_hotSpot);
+}
+
+bool DrawnPointer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window) {
+        // Blank is the shape this sets itself; Qt may report that change more than once.
+        if (event->type() == QEvent::CursorChange && m_hotSpot
+            && m_window.cursor().shape() != Qt::BlankCursor)
+            windowCursorChanged();
+        else if (event->type() == QEvent::Resize)
+            setGeometry(m_window.rect());
+    } else if (event->type() == QEvent::MouseMove && m_hotSpot && !m_lessonRunning) {
+        handOver();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Pointer.h"
+#include "platform/PointerSprite.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include <optional>
+
+// The pointer drawn over the window where the system pointer cannot be placed. It lies above
+// everything in the window (slide, outlines, caption) and lets all input through to what lies
+// beneath; each placement reaches the screen at once, as a slide does, without handling any input.
+// It takes the shape the window's pointer shape asks for, the moment the window sets it. While it
+// shows, the system pointer is hidden over the window (buttons keep their own), so that one
+// pointer is seen. After a lesson it rests where the lesson left it until the real pointer moves
+// over the window, which then takes over with the window's pointer shape.
+class DrawnPointer : public QWidget, public Pointer
+{
+    Q_OBJECT
+public:
+    // A child of `window`, which owns it; create it after the window's controls.
+    explicit DrawnPointer(QWidget &window);
+
+    // `screenPos` lies in the window's screen coordinates, as Qt maps them.
+    void place(QPoint screenPos) override;
+
+    // The sprite's hot spot in window points, while the pointer shows.
+    std::optional<QPoint> hotSpot() const { return m_hotSpot; }
+    PointerShape shape() const { return m_shape; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void appear();
+    void windowCursorChanged();
+    void handOver();
+    // Keeps the window's own pointer shape aside and hides the system pointer over the window.
+    void hideSystemPointer();
+    // Repaints at once what the sprite covered at `before` and what it covers now.
+    void redraw(const QRect &before);
+
+    QWidget &m_window;
+    std::optional<QPoint> m_hotSpot;
+    PointerShape m_shape = PointerShape::Arrow;
+    // The window's own pointer shape while the system pointer is hidden; none when it has none.
+    std::optional<QCursor> m_windowCursor;
+    // From a placement until the event loop waits for input again: the lesson is running.
+    bool m_lessonRunning = false;
+};
