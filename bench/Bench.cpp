@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "platform/DrawnPointer.h"
 #include "support/Fixtures.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ public:
         tally(pumps, [&] { m_system.processEvents(); });
     }
     void setDefaultPrinter(const QString &printer) override { m_system.setDefaultPrinter(printer); }
+    void setPointer(Pointer &pointer) { m_system.setPointer(pointer); }
 
 private:
     template <typename Call> void tally(Tally &tally, Call &&call)
@@ -480,7 +482,8 @@ int main(int argc, char *argv[])
     parser.addOptions({ { "runs", "Rounds of start-ups.", "count", "15" },
         { "no-lessons", "Leaves out the three lessons (90 s)." },
         { "no-start", "Leaves out start-up, memory, idle and the printer command." },
-        { "no-export", "Leaves out the lesson exporter's speed and sizes." } });
+        { "no-export", "Leaves out the lesson exporter's speed and sizes." },
+        { "drawn-pointer", "Lessons move the pointer drawn in the window, as under Wayland." } });
     parser.process(app);
 
     QList<Row> rows, startRows;
@@ -515,6 +518,8 @@ int main(int argc, char *argv[])
     const QString slides = installSlides(QStringLiteral(FOLVANE_SLIDES));
     TimedDesktop desktop;
     TForm1 form(desktop);
+    if (parser.isSet("drawn-pointer"))
+        desktop.setPointer(*new DrawnPointer(form));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     form.move(screen.x() + (screen.width() - form.width()) / 2,
         screen.y() + (screen.height() - form.height()) / 2);
@@ -525,6 +530,10 @@ int main(int argc, char *argv[])
     if (!parser.isSet("no-lessons")) {
         std::fprintf(stderr, "The three lessons (about 90 s)...\n");
         rows = paceRows(form, desktop, breakdown);
+        if (parser.isSet("drawn-pointer")) {
+            for (Row &row : rows)
+                row.figure += QStringLiteral(" (drawn pointer)");
+        }
     }
     std::fprintf(stderr, "Slide changes...\n");
     rows.append(slideRow(form, breakdown));
