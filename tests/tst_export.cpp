@@ -27,6 +27,7 @@ private slots:
     void mp4LastsTheLesson();
     void missingFfmpegIsNamed();
     void missingSlideStopsTheExport();
+    void drawsOffscreenWhateverTheSessionNames();
     void badCommandLines_data();
     void badCommandLines();
     void helpAndVersion();
@@ -382,6 +383,33 @@ void TestExport::missingSlideStopsTheExport()
     QVERIFY2(result.err.contains(QStringLiteral("Cannot open file")), qPrintable(result.err));
     QCOMPARE(QDir(alone.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList(QStringLiteral("folvane-lesson-export")));
+}
+
+// A session that names a display platform for every Qt program does not put the lesson on its
+// screen (nor take over its pointer): here that display does not even exist.
+void TestExport::drawsOffscreenWhateverTheSessionNames()
+{
+    const QList<Frame> reference = exported(QStringLiteral("printer-properties"));
+    QVERIFY(!reference.isEmpty());
+    const auto restore = [](const char *name, const QByteArray &value, bool wasSet) {
+        if (wasSet)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    const bool platformSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const bool displaySet = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", ":4095");
+    QTemporaryDir output;
+    const QString file = QDir(output.path()).filePath(QStringLiteral("lesson.webp"));
+    const Run result
+        = run({ QStringLiteral("--quiet"), QStringLiteral("printer-properties"), file });
+    restore("QT_QPA_PLATFORM", platform, platformSet);
+    restore("DISPLAY", display, displaySet);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(readWebP(file).size(), reference.size());
 }
 
 void TestExport::badCommandLines_data()
