@@ -109,8 +109,12 @@ QPushButton *TForm1::createButton(const QString &caption, int x, int y, int widt
 
 void TForm1::connectClick(QPushButton *button, void (TForm1::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-        [this, handler] { Application::dispatch([this, handler] { (this->*handler)(); }); });
+    // Only a button on show is pressed. Assistive technology can still press the buttons that a
+    // running lesson has hidden, and lessons must never nest.
+    connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        if (!button->isHidden())
+            Application::dispatch([this, handler] { (this->*handler)(); });
+    });
 }
 
 void TForm1::FormCreate()

@@ -21,6 +21,7 @@ private slots:
     void referenceGlidesAsWorkedOut();
     void followsItsScript_data();
     void followsItsScript();
+    void hiddenButtonsStayUnpressed();
     void missingSlideStopsTheLesson_data();
     void missingSlideStopsTheLesson();
     void failedReloadKeepsThePumpedOutline();
@@ -134,6 +135,21 @@ void TestLessons::followsItsScript()
         { static_cast<QWidget *>(m_form->Button4), static_cast<QWidget *>(m_form->Button5),
             static_cast<QWidget *>(m_form->Button6), static_cast<QWidget *>(m_form->Label1) })
         QVERIFY(!hidden->isVisible());
+}
+
+// A screen reader can still press the buttons a lesson has hidden (their accessible "Press" action
+// clicks them); inside the lesson's event pumps that must neither start a second lesson nor go
+// Back.
+void TestLessons::hiddenButtonsStayUnpressed()
+{
+    m_desktop->onPump = [&] {
+        for (QPushButton *hidden :
+            { m_form->Button1, m_form->Button4, m_form->Button5, m_form->Button6 })
+            hidden->click();
+    };
+    QCOMPARE(play(QStringLiteral("Printer Properties")), expectedTimeline("Printer Properties"));
+    QVERIFY(m_form->Button1->isVisible());
+    QVERIFY(!m_form->Button6->isVisible());
 }
 
 void TestLessons::missingSlideStopsTheLesson_data()
