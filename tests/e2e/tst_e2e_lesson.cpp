@@ -173,6 +173,8 @@ private:
         frame.shown = m_tutorial.isShown();
         const QImage shot = m_tutorial.grab(watched);
         frame.pointer = m_tutorial.pointer();
+        // A window that went during the grab left the bare screen in the picture.
+        frame.shown = frame.shown && m_tutorial.isShown();
         if (shot.size() != watched.size())
             return frame;
         frame.slide = slideShown(shot.pixel(slidePixel - watched.topLeft()));

@@ -249,11 +249,18 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
     }
 
     // The host's pointer over the lesson's button: the description shows that the program follows
-    // the compositor's pointer. Then a click presses the button.
+    // the compositor's pointer. Then a click presses the button. A window that is on the screen
+    // may not take input yet, so the pointer keeps moving by a pixel until the program sees it.
     const QPoint button = *origin + printerPropertiesButton;
-    QVERIFY(m_host.xdotool(
-        { QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()) }));
-    QVERIFY2(waitFor([&] { return countDark(grab().copy(descriptionArea)) > 100; }, 30s),
+    int nudge = 0;
+    QVERIFY2(waitFor(
+                 [&] {
+                     const QPoint at = button + QPoint(nudge++ % 2, 0);
+                     return m_host.xdotool({ QStringLiteral("mousemove"), QString::number(at.x()),
+                                QString::number(at.y()) })
+                         && countDark(grab().copy(descriptionArea)) > 100;
+                 },
+                 30s),
         "no description under the pointer");
     QVERIFY(m_host.xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
 
