@@ -1,7 +1,11 @@
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/DrawnPointer.h"
+#include "shell/Gradient.h"
 #include "shell/Unit1.h"
+#ifdef Q_OS_LINUX
+#include "platform/ColourMapPainter.h"
+#endif
 
 #include <QApplication>
 #include <QScreen>
@@ -30,6 +34,18 @@ int main(int argc, char *argv[])
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     form.move(screen.x() + (screen.width() - form.width()) / 2,
         screen.y() + (screen.height() - form.height()) / 2);
+#ifdef Q_OS_LINUX
+    // Qt paints nothing on an X screen of 8 bits per pixel: there the window is put on the screen
+    // through its colour map, with every band of the background's gradient exact.
+    std::unique_ptr<ColourMapPainter> colourMap;
+    if (ColourMapPainter::needed(form)) {
+        QList<QRgb> bands;
+        for (const GradientBand &band :
+            gradientBands(form.height(), 8, backgroundTop, backgroundBottom))
+            bands.append(toQColor(band.color).rgb());
+        colourMap = std::make_unique<ColourMapPainter>(form, bands);
+    }
+#endif
     form.show();
     Application::terminateWhenDestroyed(form);
     return app->exec();

@@ -44,7 +44,7 @@ QList<GradientBand> gradientBands(int height, int bitsPerPixel, TColor top, TCol
 
 void TForm1::FormPaint()
 {
-    PaintGradient(Form1, 0x00FDEADA, 0x00E4AE88);
+    PaintGradient(Form1, backgroundTop, backgroundBottom);
 }
 
 void TForm1::PaintGradient(TForm1 *form, TColor top, TColor bottom)

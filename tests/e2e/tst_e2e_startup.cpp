@@ -18,6 +18,8 @@ private slots:
     void noDisplayGivesOneLine_data();
     void noDisplayGivesOneLine();
     void windowDestroyedFromOutsideEnds();
+    void firstScreenAtEveryDepth_data();
+    void firstScreenAtEveryDepth();
 
 private:
     XServer m_server;
@@ -128,6 +130,85 @@ void TestE2eStartup::windowDestroyedFromOutsideEnds()
     QVERIFY2(m_tutorial->waitForExit(30s), "still running without its window");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);
+}
+
+void TestE2eStartup::firstScreenAtEveryDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QList<int>>("rows"); // of the window
+    QTest::addColumn<QList<QRgb>>("colours"); // the gradient's colour in each row
+    // 250 bands of 3 rows above 8 bits per pixel, 50 of 12 rows at 8.
+    const QList<int> fine { 0, 14, 15, 31, 535, 565 };
+    const QList<QRgb> fineColours { qRgb(218, 234, 253), qRgb(218, 234, 253), qRgb(217, 233, 253),
+        qRgb(215, 232, 252), qRgb(160, 192, 236), qRgb(157, 189, 235) };
+    for (int depth : { 24, 16, 15 })
+        QTest::addRow("%d bits per pixel", depth) << depth << fine << fineColours;
+    QTest::newRow("8 bits per pixel, through a colour map")
+        << 8 << QList<int> { 0, 11, 12, 564, 565 }
+        << QList<QRgb> { qRgb(218, 234, 253), qRgb(218, 234, 253), qRgb(217, 233, 253),
+               qRgb(141, 178, 230), qRgb(141, 178, 230) };
+}
+
+// The gradient in the window's outer columns at the screen's precision (5 or 6 bits a channel at
+// 15 and 16 bits per pixel), the white image with its green welcome line, and a lesson's slide.
+void TestE2eStartup::firstScreenAtEveryDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<QRgb>, colours);
+    XServer server({ 1024, 768 }, depth);
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    m_tutorial = std::make_unique<Tutorial>(server);
+    QVERIFY2(m_tutorial->start(), qPrintable(m_tutorial->output()));
+
+    const int redBits = depth == 15 || depth == 16 ? 5 : 8;
+    const int greenBits = depth == 15 ? 5 : depth == 16 ? 6 : 8;
+    const auto atScreenPrecision = [&](QRgb colour) {
+        return qRgb(qRed(colour) >> (8 - redBits), qGreen(colour) >> (8 - greenBits),
+            qBlue(colour) >> (8 - redBits));
+    };
+    // The first row out of place, as text; empty when every row has its colour.
+    const auto mismatch = [&](const QImage &window) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            for (int x : { 0, 2, 671, 673 }) {
+                const QRgb pixel = window.pixel(x, rows[i]);
+                if (atScreenPrecision(pixel) != atScreenPrecision(colours[i]))
+                    return QStringLiteral("(%1, %2) is %3, not %4")
+                        .arg(x)
+                        .arg(rows[i])
+                        .arg(pixel & 0xFFFFFF, 6, 16)
+                        .arg(colours[i] & 0xFFFFFF, 6, 16);
+            }
+        }
+        return QString();
+    };
+    QImage window;
+    waitFor([&] { return mismatch(window = m_tutorial->grab()).isEmpty(); }, 30s);
+    QVERIFY2(mismatch(window).isEmpty(), qPrintable(mismatch(window)));
+    QCOMPARE(window.pixel(300, 300), qRgb(255, 255, 255));
+    const auto welcomeGreen = [](const QImage &window) {
+        int green = 0;
+        for (int y = 120; y < 150; ++y) {
+            for (int x = 100; x < 430; ++x) {
+                const QRgb pixel = window.pixel(x, y);
+                green += qGreen(pixel) > qRed(pixel) + 60 && qGreen(pixel) > qBlue(pixel) + 60;
+            }
+        }
+        return green;
+    };
+    QVERIFY2(welcomeGreen(window) > 300, qPrintable(QString::number(welcomeGreen(window))));
+
+    // A lesson's first slide replaces the welcome line, in more than a handful of colours.
+    QVERIFY(m_tutorial->clickAt(printerPropertiesButton));
+    QVERIFY2(waitFor([&] { return welcomeGreen(m_tutorial->grab()) < 50; }, 60s), "no slide");
+    QSet<QRgb> shades;
+    const QImage slide = m_tutorial->grab(QRect(3, 2, 668, 533));
+    for (int y = 0; y < slide.height(); y += 7) {
+        for (int x = 0; x < slide.width(); x += 7)
+            shades.insert(slide.pixel(x, y));
+    }
+    QVERIFY2(shades.size() > 5, qPrintable(QString::number(shades.size())));
 }
 
 QTEST_GUILESS_MAIN(TestE2eStartup)
