@@ -395,8 +395,8 @@ QList<SlideDrawing> preferencesSlides()
 {
     QList<SlideDrawing> slides;
     for (int tab = 0; tab < 7; ++tab) {
-        const QString name = QChar(u'A' + tab) + QStringLiteral(".bmp");
-        slides.append({ name, [name, tab] { return preferencesSlide(name, tab); } });
+        slides.append({ QChar(u'A' + tab) + QStringLiteral(".bmp"),
+            [tab](const QString &name) { return preferencesSlide(name, tab); } });
     }
     return slides;
 }

@@ -252,9 +252,9 @@ QMenu *makePrinterMenu(Scene &scene, bool preferences)
     return menu;
 }
 
-QImage printersSlide(bool shared)
+QImage printersSlide(const QString &name, bool shared)
 {
-    Scene scene(shared ? QStringLiteral("0.bmp") : QStringLiteral("1.bmp"));
+    Scene scene(name);
     buildPrintersWindow(scene, shared, Scene::Focus::Active);
     return scene.picture();
 }
@@ -354,12 +354,15 @@ QImage propertiesSlide(const QString &name, bool sharing)
 QList<SlideDrawing> printerSlides()
 {
     return {
-        { QStringLiteral("0.bmp"), [] { return printersSlide(true); } },
-        { QStringLiteral("1.bmp"), [] { return printersSlide(false); } },
-        { QStringLiteral("2.bmp"), [] { return printerMenuSlide(QStringLiteral("2.bmp"), true); } },
+        { QStringLiteral("0.bmp"), [](const QString &name) { return printersSlide(name, true); } },
+        { QStringLiteral("1.bmp"), [](const QString &name) { return printersSlide(name, false); } },
+        { QStringLiteral("2.bmp"),
+            [](const QString &name) { return printerMenuSlide(name, true); } },
         { QStringLiteral("3.bmp"),
-            [] { return printerMenuSlide(QStringLiteral("3.bmp"), false); } },
-        { QStringLiteral("4.bmp"), [] { return propertiesSlide(QStringLiteral("4.bmp"), false); } },
-        { QStringLiteral("5.bmp"), [] { return propertiesSlide(QStringLiteral("5.bmp"), true); } },
+            [](const QString &name) { return printerMenuSlide(name, false); } },
+        { QStringLiteral("4.bmp"),
+            [](const QString &name) { return propertiesSlide(name, false); } },
+        { QStringLiteral("5.bmp"),
+            [](const QString &name) { return propertiesSlide(name, true); } },
     };
 }

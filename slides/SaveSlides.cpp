@@ -174,7 +174,7 @@ QImage saveSlide(const QString &name, bool folderListOpen)
 QList<SlideDrawing> saveSlides()
 {
     return {
-        { QStringLiteral("14.bmp"), [] { return saveSlide(QStringLiteral("14.bmp"), false); } },
-        { QStringLiteral("15.bmp"), [] { return saveSlide(QStringLiteral("15.bmp"), true); } },
+        { QStringLiteral("14.bmp"), [](const QString &name) { return saveSlide(name, false); } },
+        { QStringLiteral("15.bmp"), [](const QString &name) { return saveSlide(name, true); } },
     };
 }

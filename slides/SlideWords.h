@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SlideNames.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -19,7 +21,8 @@ struct Slide
     std::string_view text;
 };
 
-inline constexpr std::array<Slide, 21> slides { {
+// One for each slide of the list, in the list's order.
+inline constexpr std::array<Slide, slideFileNames.size()> slides { {
     { "0.bmp", "The Printers window. The Folvane printer is now shared." },
     { "1.bmp", "The Printers window. The Folvane printer is selected and marked as the default." },
     { "2.bmp",
@@ -64,6 +67,18 @@ inline constexpr std::array<Slide, 21> slides { {
         "ready." },
     { "G.bmp", "Folvane Printing Preferences, About tab: the Folvane PDF printer, version 4.2." },
 } };
+
+constexpr bool followsTheList()
+{
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        if (slides[i].name != slideFileNames[i] || slides[i].text.empty())
+            return false;
+    }
+    return true;
+}
+static_assert(followsTheList(),
+    "SlideWords::slides must name the slides of FOLVANE_SLIDE_NAMES (slides/CMakeLists.txt) in "
+    "their order, each with its words");
 
 // Where a glide or a step run of a lesson ends, and what lies there.
 struct Target

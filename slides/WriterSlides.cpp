@@ -186,9 +186,9 @@ QImage writerSlide(const QString &name, bool fileMenuOpen)
     return scene.picture();
 }
 
-QImage printDialogSlide()
+QImage printDialogSlide(const QString &name)
 {
-    Scene scene(QStringLiteral("12.bmp"));
+    Scene scene(name);
     const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     buildPrintDialog(scene, Scene::Focus::Active);
     scene.expectEdgesBetweenLines(
@@ -196,9 +196,9 @@ QImage printDialogSlide()
     return scene.picture();
 }
 
-QImage noticeSlide()
+QImage noticeSlide(const QString &name)
 {
-    Scene scene(QStringLiteral("16.bmp"));
+    Scene scene(name);
     const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     const QRect frame = Notice::window;
     scene.expectEdgesBetweenLines(QStringLiteral("the notice"), frame, { writer.page });
@@ -414,11 +414,11 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
 QList<SlideDrawing> writerSlides()
 {
     return {
-        { QStringLiteral("10.bmp"), [] { return writerSlide(QStringLiteral("10.bmp"), false); } },
-        { QStringLiteral("11.bmp"), [] { return writerSlide(QStringLiteral("11.bmp"), true); } },
-        { QStringLiteral("12.bmp"), [] { return printDialogSlide(); } },
-        { QStringLiteral("16.bmp"), [] { return noticeSlide(); } },
-        { QStringLiteral("17.bmp"), [] { return viewerSlide(QStringLiteral("17.bmp"), false); } },
-        { QStringLiteral("18.bmp"), [] { return viewerSlide(QStringLiteral("18.bmp"), true); } },
+        { QStringLiteral("10.bmp"), [](const QString &name) { return writerSlide(name, false); } },
+        { QStringLiteral("11.bmp"), [](const QString &name) { return writerSlide(name, true); } },
+        { QStringLiteral("12.bmp"), printDialogSlide },
+        { QStringLiteral("16.bmp"), noticeSlide },
+        { QStringLiteral("17.bmp"), [](const QString &name) { return viewerSlide(name, false); } },
+        { QStringLiteral("18.bmp"), [](const QString &name) { return viewerSlide(name, true); } },
     };
 }

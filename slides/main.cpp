@@ -1,7 +1,7 @@
 #include "Bitmap.h"
 #include "Look.h"
 #include "SlideGeometry.h"
-#include "SlideWords.h"
+#include "SlideNames.h"
 #include "Slides.h"
 
 #include <QApplication>
@@ -33,6 +33,22 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "folvane-slides: %s\n", error.what());
         return 1;
     }
+    // The drawings are those of the build's list of slides, no more and no fewer (the words of
+    // each slide follow the same list, SlideWords.h).
+    const QList<SlideDrawing> drawings = allSlides();
+    QStringList drawn;
+    for (const SlideDrawing &slide : drawings)
+        drawn.append(slide.name);
+    drawn.sort();
+    QStringList listed = slideNames();
+    listed.sort();
+    if (drawn != listed) {
+        std::fprintf(stderr,
+            "folvane-slides: the drawings (%s) are not the slides of the list in "
+            "slides/CMakeLists.txt (%s)\n",
+            qPrintable(drawn.join(u' ')), qPrintable(listed.join(u' ')));
+        return 1;
+    }
     const QDir folder(arguments.at(1));
     if (!QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "folvane-slides: cannot create %s\n", qPrintable(folder.path()));
@@ -41,15 +57,11 @@ int main(int argc, char *argv[])
     // Every slide is tried, so that one run reports every misplaced control.
     const QStringList only = arguments.mid(2);
     int failures = 0;
-    for (const SlideDrawing &slide : allSlides()) {
+    for (const SlideDrawing &slide : drawings) {
         if (!only.isEmpty() && !only.contains(slide.name))
             continue;
         try {
-            // The tutorial tells what each picture shows: no picture without its words.
-            if (SlideWords::slideText(slide.name).isEmpty())
-                throw std::runtime_error(
-                    slide.name.toStdString() + " has no words in SlideWords.h");
-            const QImage picture = slide.draw();
+            const QImage picture = slide.draw(slide.name);
             if (picture.size() != SlideGeometry::slideSize)
                 throw std::runtime_error(slide.name.toStdString() + " has the wrong size");
             writeBitmap(folder.filePath(slide.name), picture);

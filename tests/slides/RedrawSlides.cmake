@@ -1,14 +1,18 @@
 # Draws the slides a second time into WORK and compares them byte for byte with those the build
-# wrote into REFERENCE: the drawing must give the same files on every run.
+# wrote into REFERENCE: the drawing must give the same files on every run, and exactly the slides
+# of SLIDES (the list of slides/CMakeLists.txt, its names joined by commas).
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${GENERATOR} ${WORK} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "drawing the slides failed: ${result}")
 endif()
-file(GLOB drawn RELATIVE ${WORK} ${WORK}/*.bmp)
-list(LENGTH drawn count)
-if(NOT count EQUAL 21)
-    message(FATAL_ERROR "${count} slides drawn, 21 expected")
+file(GLOB drawn RELATIVE ${WORK} ${WORK}/*)
+list(SORT drawn)
+string(REPLACE "," ";" expected "${SLIDES}")
+list(TRANSFORM expected APPEND .bmp)
+list(SORT expected)
+if(NOT drawn STREQUAL expected)
+    message(FATAL_ERROR "drawn: ${drawn}; expected: ${expected}")
 endif()
 foreach(name IN LISTS drawn)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${REFERENCE}/${name}
