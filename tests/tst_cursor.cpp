@@ -43,11 +43,8 @@ void TestCursor::initTestCase()
 void TestCursor::init()
 {
     m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = std::make_unique<TForm1>(*m_desktop);
-    m_form->move(37, 21);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_desktop->events.clear();
+    m_form = shownWindow(*m_desktop, QPoint(37, 21));
+    QVERIFY(m_form);
 }
 
 void TestCursor::cleanup()

@@ -80,14 +80,6 @@ QString firstDifference(const QList<Sighting> &seen, const QList<Sighting> &expe
     return QStringLiteral("%1 sightings, expected %2").arg(seen.size()).arg(expected.size());
 }
 
-std::unique_ptr<TForm1> shownForm(Desktop &desktop)
-{
-    auto form = std::make_unique<TForm1>(desktop);
-    form->move(20, 30);
-    form->show();
-    return form;
-}
-
 } // namespace
 
 void TestDrawnPointer::initTestCase()
@@ -133,8 +125,8 @@ void TestDrawnPointer::followsTheLessonAsTheSystemPointerWould()
     QList<Sighting> reference;
     {
         RecordingDesktop desktop;
-        const auto form = shownForm(desktop);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto form = shownWindow(desktop, QPoint(20, 30));
+        QVERIFY(form);
         SystemPointer system;
         const auto seen = [&](bool placing) {
             reference.append({ desktop.now, placing, form->mapFromGlobal(QCursor::pos()),
@@ -152,8 +144,8 @@ void TestDrawnPointer::followsTheLessonAsTheSystemPointerWould()
 
     QList<Sighting> drawn;
     RecordingDesktop desktop;
-    const auto form = shownForm(desktop);
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto form = shownWindow(desktop, QPoint(20, 30));
+    QVERIFY(form);
     auto *pointer = new DrawnPointer(*form);
     const auto seen = [&](bool placing) {
         if (QTest::currentTestFailed())
@@ -186,8 +178,8 @@ void TestDrawnPointer::hotSpotLandsOnTheTarget()
     QFETCH(int, steps);
     QFETCH(bool, hand);
     RecordingDesktop desktop;
-    const auto form = shownForm(desktop);
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto form = shownWindow(desktop, QPoint(20, 30));
+    QVERIFY(form);
     desktop.pointer = new DrawnPointer(*form);
     FormProbe(*form).ShowSlide(QStringLiteral("1.bmp"));
     QPoint seen;
@@ -221,8 +213,8 @@ void TestDrawnPointer::hotSpotLandsOnTheTarget()
 void TestDrawnPointer::staysAboveAnOutlineAndLeavesNothingBehind()
 {
     RecordingDesktop desktop;
-    const auto form = shownForm(desktop);
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto form = shownWindow(desktop, QPoint(20, 30));
+    QVERIFY(form);
     auto *pointer = new DrawnPointer(*form);
     desktop.pointer = pointer;
     FormProbe probe(*form);
@@ -261,8 +253,8 @@ void TestDrawnPointer::staysAboveAnOutlineAndLeavesNothingBehind()
 void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
 {
     RecordingDesktop desktop;
-    const auto form = shownForm(desktop);
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto form = shownWindow(desktop, QPoint(20, 30));
+    QVERIFY(form);
     auto *pointer = new DrawnPointer(*form);
     desktop.pointer = pointer;
     QVERIFY(!pointer->isVisible());

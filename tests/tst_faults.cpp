@@ -146,10 +146,10 @@ void TestFaults::initTestCase()
 TestFaults::Run TestFaults::play(const QString &lesson, int failing, const QString &damage)
 {
     RecordingDesktop desktop;
-    TForm1 form(desktop);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    const auto window = shownWindow(desktop);
+    if (!window)
         qFatal("The window was never exposed");
+    TForm1 &form = *window;
     Run run;
     const QString slide = expectedShows(lesson)[failing].slide;
     std::unique_ptr<PipeWatchdog> watchdog;

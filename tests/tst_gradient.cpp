@@ -115,10 +115,9 @@ void TestGradient::windowShowsTheBandsAroundTheImage()
 {
     Application::initialize(QStringLiteral("Folvane Tutorial"));
     RecordingDesktop desktop;
-    TForm1 form(desktop);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage screen = onScreen(&form);
+    const auto form = shownWindow(desktop);
+    QVERIFY(form);
+    const QImage screen = onScreen(form.get());
     QCOMPARE(screen.size(), QSize(674, 566));
     // Offscreen displays have 32 bits per pixel.
     QCOMPARE(screen.pixel(0, 0), qRgb(218, 234, 253));

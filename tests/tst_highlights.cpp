@@ -73,9 +73,8 @@ void TestHighlights::initTestCase()
 void TestHighlights::init()
 {
     m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = std::make_unique<TForm1>(*m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = shownWindow(*m_desktop);
+    QVERIFY(m_form);
     FormProbe(*m_form).ShowSlide(QStringLiteral("5.bmp"));
     m_desktop->events.clear();
 }

@@ -48,11 +48,8 @@ void TestLessons::init()
 {
     writeFixtureSlides();
     m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = std::make_unique<TForm1>(*m_desktop);
-    m_form->move(20, 30);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_desktop->events.clear();
+    m_form = shownWindow(*m_desktop, QPoint(20, 30));
+    QVERIFY(m_form);
 }
 
 void TestLessons::cleanup()

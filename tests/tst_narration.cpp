@@ -76,12 +76,9 @@ void TestNarration::init()
 {
     writeFixtureSlides();
     m_desktop = std::make_unique<PlacesDesktop>();
-    m_form = std::make_unique<TForm1>(*m_desktop);
+    m_form = shownWindow(*m_desktop, QPoint(20, 30));
+    QVERIFY(m_form);
     m_desktop->image = m_form->Image1;
-    m_form->move(20, 30);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_desktop->events.clear();
 }
 
 void TestNarration::cleanup()

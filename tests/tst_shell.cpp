@@ -48,10 +48,8 @@ void TestShell::initTestCase()
 void TestShell::init()
 {
     m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = std::make_unique<TForm1>(*m_desktop);
-    m_form->move(0, 0);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = shownWindow(*m_desktop);
+    QVERIFY(m_form);
 }
 
 void TestShell::cleanup()

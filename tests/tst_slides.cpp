@@ -67,9 +67,8 @@ void TestSlides::init()
 {
     writeFixtureSlides();
     m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = std::make_unique<TForm1>(*m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = shownWindow(*m_desktop);
+    QVERIFY(m_form);
 }
 
 void TestSlides::cleanup()

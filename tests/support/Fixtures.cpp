@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -148,6 +150,17 @@ long memoryStatusKiB(const char *field)
             return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     }
     return 0;
+}
+
+std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position)
+{
+    auto form = std::make_unique<TForm1>(desktop);
+    form->move(position);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    desktop.events.clear();
+    return form;
 }
 
 QPushButton *lessonButton(TForm1 &form, const QString &lesson)

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QStringList>
 
+#include <memory>
+
+class RecordingDesktop;
+
 // A plain fixture picture for `name`: 668 x 533 in a colour of its own, never pure red, yellow or
 // green, so that outlines and texts stand out.
 QImage fixtureSlide(const QString &name);
@@ -32,6 +36,10 @@ struct ErrorBox
     bool critical = false;
 };
 ErrorBox catchErrorBox(const std::function<void()> &action);
+
+// The window on `desktop`, moved to `position` on the screen, shown and exposed, with the record
+// of the desktop emptied; null when the window was never exposed.
+std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position = QPoint(0, 0));
 
 // The lesson button captioned "Folvane <lesson>".
 QPushButton *lessonButton(TForm1 &form, const QString &lesson);
