@@ -154,13 +154,7 @@ void XServer::stop()
         XCloseDisplay(m_connection);
         m_connection = nullptr;
     }
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(10000)) {
-            m_xvfb.kill();
-            m_xvfb.waitForFinished(10000);
-        }
-    }
+    stopProcess(m_xvfb);
 }
 
 QSize XServer::screenSize() const
@@ -292,6 +286,17 @@ bool finishedWell(QProcess &tool)
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+void stopProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
 Tutorial::Tutorial(XServer &server, const QString &executable)
     : m_server(server)
 {
@@ -318,13 +323,7 @@ Tutorial::Tutorial(XServer &server, const QString &executable)
 
 Tutorial::~Tutorial()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
+    stopProcess(m_process);
 }
 
 QString Tutorial::home() const

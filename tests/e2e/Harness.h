@@ -39,6 +39,9 @@ int countColor(const QImage &image, QRgb color, QRect *bounds = nullptr);
 
 // Waits for a tool started in the background; true when it ended with success.
 bool finishedWell(QProcess &tool);
+// Ends a process the test started, if it still runs: asks it to terminate, and kills it when it
+// has not ended within 10 s.
+void stopProcess(QProcess &process);
 
 struct _XDisplay;
 

@@ -91,13 +91,7 @@ void TestE2ePrinter::initTestCase()
 
 void TestE2ePrinter::cleanupTestCase()
 {
-    if (m_cupsd.state() != QProcess::NotRunning) {
-        m_cupsd.terminate();
-        if (!m_cupsd.waitForFinished(10000)) {
-            m_cupsd.kill();
-            m_cupsd.waitForFinished(10000);
-        }
-    }
+    stopProcess(m_cupsd);
 }
 
 void TestE2ePrinter::cleanup()

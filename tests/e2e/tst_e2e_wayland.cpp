@@ -51,16 +51,7 @@ public:
         QFile::setPermissions(
             m_runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    ~Compositor()
-    {
-        if (m_weston.state() == QProcess::NotRunning)
-            return;
-        m_weston.terminate();
-        if (!m_weston.waitForFinished(10000)) {
-            m_weston.kill();
-            m_weston.waitForFinished(10000);
-        }
-    }
+    ~Compositor() { stopProcess(m_weston); }
     Compositor(const Compositor &) = delete;
     Compositor &operator=(const Compositor &) = delete;
 
@@ -223,11 +214,7 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
         if (QTest::currentTestFailed())
             qWarning("Program output:\n%s\nCompositor log:\n%s", tutorial.readAll().constData(),
                 qPrintable(compositor.log()));
-        tutorial.terminate();
-        if (!tutorial.waitForFinished(10000)) {
-            tutorial.kill();
-            tutorial.waitForFinished(10000);
-        }
+        stopProcess(tutorial);
     });
     QVERIFY(tutorial.waitForStarted(30000));
 
