@@ -48,7 +48,7 @@ QBrush TCanvas::brush() const
 {
     if (m_nullBrush || m_brushStyle == BrushStyle::Clear)
         return Qt::NoBrush;
-    return toQColor(m_brushColor);
+    return toQColor(clWhite);
 }
 
 QFont TCanvas::font() const
@@ -90,7 +90,7 @@ void TCanvas::textOut(int x, int y, const QString &text)
     painter.setFont(font());
     const QRect cell = painter.boundingRect(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     if (m_brushStyle == BrushStyle::Solid)
-        painter.fillRect(cell, toQColor(m_brushColor));
+        painter.fillRect(cell, toQColor(clWhite));
     painter.setPen(toQColor(m_fontColor));
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
     m_owner.update();

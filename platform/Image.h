@@ -49,8 +49,7 @@ private:
     TImage &m_owner; // shows the change at its next paint
     TColor m_penColor = clBlack;
     int m_penWidth = 1;
-    BrushStyle m_brushStyle = BrushStyle::Solid;
-    TColor m_brushColor = clWhite;
+    BrushStyle m_brushStyle = BrushStyle::Solid; // a solid brush is white: nothing recolours it
     bool m_nullBrush = false;
     QString m_fontName = QStringLiteral("Tahoma");
     int m_fontSize = 8;
@@ -66,7 +65,6 @@ public:
     explicit TImage(QWidget *parent = nullptr);
     ~TImage() override;
 
-    bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on) { m_autoSize = on; }
 
     const QImage &picture() const { return m_picture; }

@@ -195,6 +195,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         else if (watched == Button6)
             Button6MouseMove();
         else if (watched == Image1) {
+            // The image has no use for the move, and would leave it unhandled, so that Qt passed
+            // it on to the window and FormMouseMove ran as well: it ends here. The buttons' moves
+            // go on to QPushButton, which follows a press dragged off the button with them; their
+            // WA_NoMousePropagation (createButton) keeps them from the window.
             Image1MouseMove();
             return true;
         }
