@@ -11,8 +11,9 @@
 
 // The slide pictures in words, for people who cannot see them: what each slide shows, what lies
 // where the lessons put the pointer, and what their outlines mark. The tutorial tells them to
-// assistive technology (a screen reader) as the lessons go; the generator draws no slide without
-// its words. Places are slide points, as in SlideGeometry.h.
+// assistive technology (a screen reader) as the lessons go. Every slide of the build's list has its
+// words: nothing that includes this file compiles otherwise. Places are slide points, as in
+// SlideGeometry.h.
 namespace SlideWords {
 
 struct Slide

@@ -52,7 +52,7 @@ private slots:
     void init();
     void cleanup();
 
-    void everySlideHasItsText();
+    void everySlideTextReadsWell();
     void everyPlaceTheLessonsPointAtHasItsWords();
     void lessonIsToldStepByStep_data();
     void lessonIsToldStepByStep();
@@ -106,12 +106,12 @@ Said TestNarration::play(const QString &lesson)
     return said;
 }
 
-void TestNarration::everySlideHasItsText()
+// That every slide of the list has its text is checked as SlideWords.h compiles; here, that each
+// text can be listened to.
+void TestNarration::everySlideTextReadsWell()
 {
-    QCOMPARE(SlideWords::slides.size(), size_t(slideNames().size()));
     for (const QString &name : slideNames()) {
         const QString text = SlideWords::slideText(name);
-        QVERIFY2(!text.isEmpty(), qPrintable(name + " has no text"));
         QVERIFY2(text.endsWith(u'.'), qPrintable(name + ": " + text));
         QVERIFY2(text.size() <= 150, qPrintable(name + " has a text too long to listen to"));
     }
