@@ -3,14 +3,65 @@
 #include "platform/Application.h"
 
 #include <QDir>
-#include <QFile>
-#include <QImageWriter>
+#include <QFileInfo>
+
+#include <png.h>
+#include <zlib.h>
 
 namespace {
 
 QString frameName(qsizetype number)
 {
     return QStringLiteral("frame-%1.png").arg(number, 5, 10, QLatin1Char('0'));
+}
+
+void writeToDevice(png_structp png, png_bytep data, size_t length)
+{
+    auto *device = static_cast<QIODevice *>(png_get_io_ptr(png));
+    if (!writeWhole(*device, reinterpret_cast<const char *>(data), qint64(length)))
+        png_error(png, "");
+}
+
+void flushNothing(png_structp) { }
+
+// The reason of a failed write is the file's, and libpng's messages are not for the user.
+[[noreturn]] void stopCompressing(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+void ignoreWarning(png_structp, png_const_charp) { }
+
+// libpng returns here on an error, so nothing that needs its destructor may live in this frame.
+bool compress(png_structp png, png_infop info, const QImage &rgb, QIODevice &device)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_write_fn(png, &device, writeToDevice, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
+        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
+    // The frames are flat-coloured pictures: each byte as the difference from its left
+    // neighbour, at zlib's fastest level, compresses them almost as small as the default
+    // choice of filters per row does, in half the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, Z_BEST_SPEED);
+    png_write_info(png, info);
+    for (int y = 0; y < rgb.height(); ++y)
+        png_write_row(png, rgb.constScanLine(y));
+    png_write_end(png, info);
+    return true;
+}
+
+// One frame as an 8-bit RGB PNG.
+bool writePng(const QImage &frame, QIODevice &device)
+{
+    const QImage rgb = frame.convertToFormat(QImage::Format_RGB888);
+    png_structp png
+        = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stopCompressing, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && compress(png, info, rgb, device);
+    png_destroy_write_struct(&png, &info);
+    return written;
 }
 
 } // namespace
@@ -27,18 +78,17 @@ PngFolderWriter::~PngFolderWriter()
 
 void PngFolderWriter::write(const QString &name, const std::function<bool(QIODevice &)> &content)
 {
-    QFile file(QDir(m_output.path()).filePath(name));
-    const bool written = file.open(QIODevice::WriteOnly) && content(file);
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
+    const QString path = QDir(m_output.path()).filePath(name);
+    const QString reason = writeFile(path, content);
+    if (!reason.isEmpty()) {
         const QMutexLocker locker(&m_failureLock);
         if (m_failure.isEmpty()) {
             m_failure = QStringLiteral("cannot write \"%1\": %2")
-                            .arg(QDir(m_output.finalPath()).filePath(name), file.errorString());
+                            .arg(QDir(m_output.finalPath()).filePath(name), reason);
         }
         return;
     }
-    m_size += file.size();
+    m_size += QFileInfo(path).size();
 }
 
 void PngFolderWriter::add(const QImage &frame, int startMs)
@@ -46,13 +96,7 @@ void PngFolderWriter::add(const QImage &frame, int startMs)
     m_starts.append(startMs);
     m_slots.acquire();
     m_pool.start([this, frame, name = frameName(m_starts.size())] {
-        write(name, [&](QIODevice &device) {
-            QImageWriter writer(&device, "png");
-            // Light compression: flat-coloured frames shrink almost as much as at the default,
-            // in less time.
-            writer.setQuality(80);
-            return writer.write(frame);
-        });
+        write(name, [&](QIODevice &device) { return writePng(frame, device); });
         m_slots.release();
     });
 }
@@ -69,7 +113,7 @@ void PngFolderWriter::finish(int endMs)
                       .toUtf8();
     }
     write(QStringLiteral("timing.txt"),
-        [&](QIODevice &device) { return device.write(timing) == timing.size(); });
+        [&](QIODevice &device) { return writeWhole(device, timing.constData(), timing.size()); });
     m_pool.waitForDone();
     if (!m_failure.isEmpty())
         throw Exception(m_failure);

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -76,4 +77,27 @@ void StagedOutput::commit()
         m_file->setAutoRemove(false);
     else
         m_folder->setAutoRemove(false);
+}
+
+QString writeFile(const QString &path, const std::function<bool(QIODevice &)> &content)
+{
+    QFile file(path);
+    // Unbuffered, a write the system cuts short is reported as such, and the next one gets the
+    // system's reason; closing forgets a write's error, so the reason is taken before.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !content(file))
+        return file.errorString();
+    file.close();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+bool writeWhole(QIODevice &device, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
 }

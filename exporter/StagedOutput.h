@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QIODevice;
 class QTemporaryDir;
 class QTemporaryFile;
 
@@ -33,3 +35,11 @@ private:
     std::unique_ptr<QTemporaryFile> m_file;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
+
+// Writes the file at `path` with `content`: empty when all went well, otherwise the system's
+// reason.
+QString writeFile(const QString &path, const std::function<bool(QIODevice &)> &content);
+
+// Writes all of `size` bytes. A write the system cuts short is tried again with the rest, so that
+// a disk that fills up gives the device its reason instead of none.
+bool writeWhole(QIODevice &device, const char *data, qint64 size);

@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 
-#include <QFile>
+#include <QIODevice>
 
 #include <webp/encode.h>
 #include <webp/mux.h>
@@ -89,14 +89,13 @@ void WebPWriter::finish(int endMs)
         || !WebPAnimEncoderAssemble(m_encoder, &assembled.data))
         fail(QStringLiteral("cannot assemble the animation:"));
 
-    QFile file(m_output.path());
     const auto size = static_cast<qint64>(assembled.data.size);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char *>(assembled.data.bytes), size) == size;
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("cannot write \"%1\": %2")
-                            .arg(m_output.finalPath(), file.errorString()));
+    const QString reason = writeFile(m_output.path(), [&](QIODevice &file) {
+        return writeWhole(file, reinterpret_cast<const char *>(assembled.data.bytes), size);
+    });
+    if (!reason.isEmpty())
+        throw Exception(
+            QStringLiteral("cannot write \"%1\": %2").arg(m_output.finalPath(), reason));
     m_output.commit();
     m_size = size;
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 // The lesson exporter, run as a person runs it, with the slides the build draws beside it. The
 // frames are read back with Qt's own image readers and compared with the slide files, the
 // lessons' moments and their pointer targets.
@@ -30,6 +33,8 @@ private slots:
     void drawsOffscreenWhateverTheSessionNames();
     void badCommandLines_data();
     void badCommandLines();
+    void fullDiskLeavesNothing_data();
+    void fullDiskLeavesNothing();
     void helpAndVersion();
 
 private:
@@ -53,6 +58,11 @@ private:
     static QList<Frame> readWebP(const QString &path);
     static const Frame &at(const QList<Frame> &frames, int ms);
     QImage slide(const QString &name) const;
+    // Runs the exporter in a fresh folder, holding files to `fileSizeLimit` bytes when it is not
+    // 0, and expects it to end with `status` and one line that begins with the pattern `message`,
+    // the folder untouched.
+    void expectFailure(
+        const QStringList &arguments, int status, const QString &message, rlim_t fileSizeLimit = 0);
 
     QTemporaryDir m_scratch;
     QTemporaryDir m_runtime;
@@ -449,6 +459,32 @@ void TestExport::badCommandLines()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, message);
+    expectFailure(arguments, status, QRegularExpression::escape(message));
+}
+
+void TestExport::fullDiskLeavesNothing_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("WebP") << "out.webp"
+                          << "cannot write \"out\\.webp\": File too large\n";
+    // Frames are written side by side: the first to fail may be any of them.
+    QTest::newRow("PNG folder") << "out/"
+                                << "cannot write \"out/frame-\\d{5}\\.png\": File too large\n";
+}
+
+// A disk that fills up while the frames are written: the system's reason, and no half-written
+// output under the output's name nor beside it.
+void TestExport::fullDiskLeavesNothing()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    expectFailure({ QStringLiteral("essentials"), output }, 1, message, 16 * 1024);
+}
+
+void TestExport::expectFailure(
+    const QStringList &arguments, int status, const QString &message, rlim_t fileSizeLimit)
+{
     QTemporaryDir work;
     QDir(work.path()).mkpath(QStringLiteral("taken.webp/inside"));
     const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -458,12 +494,21 @@ void TestExport::badCommandLines()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(work.path());
+    if (fileSizeLimit != 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit { fileSizeLimit, fileSizeLimit };
+            setrlimit(RLIMIT_FSIZE, &limit);
+            // A write past the limit fails with EFBIG, as on a full disk, instead of a signal.
+            signal(SIGXFSZ, SIG_IGN);
+        });
+    }
     process.start(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), arguments);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), status);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(err.count(u'\n'), 1);
-    QVERIFY2(err.startsWith(QStringLiteral("folvane-lesson-export: ") + message), qPrintable(err));
+    const QRegularExpression line(QStringLiteral("^folvane-lesson-export: ") + message);
+    QVERIFY2(line.match(err).hasMatch(), qPrintable(err));
     QVERIFY(process.readAllStandardOutput().isEmpty());
     QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         before);
