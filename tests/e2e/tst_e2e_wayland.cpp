@@ -47,22 +47,48 @@ class Compositor
 public:
     explicit Compositor(XServer &host)
         : m_host(host)
-    {
-        QFile::setPermissions(
-            m_runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    { }
     ~Compositor() { stopProcess(m_weston); }
     Compositor(const Compositor &) = delete;
     Compositor &operator=(const Compositor &) = delete;
 
     // Starts weston, with an X server of its own (XWayland) when asked, and waits until clients
-    // can connect.
+    // can connect and it follows the host's pointer. A weston that never hears of the host's
+    // pointer happens now and then on a busy machine; it is stopped and started afresh.
     bool start(bool xwayland, QString *error)
     {
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            if (!launch(xwayland, error))
+                return false;
+            if (followsThePointer())
+                return true;
+            m_log += QStringLiteral("(the compositor did not follow the host's pointer: started "
+                                    "again)\n");
+            stopProcess(m_weston);
+        }
+        *error = QStringLiteral("weston never followed the host's pointer:\n") + log();
+        return false;
+    }
+
+    QString socket() const { return QStringLiteral("folvane-test"); }
+    QString runtimeDir() const { return m_runtimeDir->path(); }
+    // XWayland's display, when there is one.
+    QString xDisplay() const { return m_xDisplay; }
+    QString log()
+    {
+        m_log += QString::fromLocal8Bit(m_weston.readAll());
+        return m_log;
+    }
+
+private:
+    bool launch(bool xwayland, QString *error)
+    {
+        m_runtimeDir = std::make_unique<QTemporaryDir>();
+        QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), m_host.display());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
-        environment.insert(QStringLiteral("HOME"), m_runtimeDir.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+        environment.insert(QStringLiteral("HOME"), runtimeDir());
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_SOCKET"));
         m_weston.setProcessEnvironment(environment);
@@ -81,6 +107,7 @@ public:
         }
         // XWayland's display is announced in the log as "xserver listening on display :N".
         const QRegularExpression announcement(QStringLiteral("listening on display (:\\d+)"));
+        m_xDisplay.clear();
         const bool ready = waitFor(
             [&] {
                 m_log += QString::fromLocal8Bit(m_weston.readAll());
@@ -88,7 +115,7 @@ public:
                     return true;
                 if (xwayland)
                     m_xDisplay = announcement.match(m_log).captured(1);
-                return QFile::exists(QDir(m_runtimeDir.path()).filePath(socket()))
+                return QFile::exists(QDir(runtimeDir()).filePath(socket()))
                     && (!xwayland || !m_xDisplay.isEmpty());
             },
             60s);
@@ -99,19 +126,24 @@ public:
         return true;
     }
 
-    QString socket() const { return QStringLiteral("folvane-test"); }
-    QString runtimeDir() const { return m_runtimeDir.path(); }
-    // XWayland's display, when there is one.
-    QString xDisplay() const { return m_xDisplay; }
-    QString log()
+    // Whether weston draws its pointer where the host's pointer is, on its desktop at the left,
+    // which no window covers: the pointer's white body shows there.
+    bool followsThePointer()
     {
-        m_log += QString::fromLocal8Bit(m_weston.readAll());
-        return m_log;
+        const QPoint spot(100, 400);
+        int nudge = 0;
+        return waitFor(
+            [&] {
+                const QPoint at = spot + QPoint(nudge++ % 2, 0);
+                return m_host.xdotool({ QStringLiteral("mousemove"), QString::number(at.x()),
+                           QString::number(at.y()) })
+                    && countColor(m_host.grab(QRect(at, QSize(16, 24))), qRgb(255, 255, 255)) >= 10;
+            },
+            10s);
     }
 
-private:
     XServer &m_host;
-    QTemporaryDir m_runtimeDir;
+    std::unique_ptr<QTemporaryDir> m_runtimeDir;
     QProcess m_weston;
     QString m_log;
     QString m_xDisplay;
