@@ -137,9 +137,8 @@ void ColourMapPainter::watch(QObject *object)
     }
 }
 
-// Qt paints a window in its handling of an update request, also for an immediate repaint: its
-// paint events are held back and their regions collected, and once Qt is done the window renders
-// them into a picture of its own. Paints that come otherwise (the window's first showing) are
+// While Qt paints the window, its paint events are held back and their regions collected; once Qt
+// is done, the window renders them into a picture of its own. Paints that come otherwise are
 // rendered as soon as the event loop runs.
 bool ColourMapPainter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -149,28 +148,23 @@ bool ColourMapPainter::eventFilter(QObject *watched, QEvent *event)
             watch(child);
         return false;
     }
-    if (watched == m_window.windowHandle()) {
-        // The window's first showing is painted right away, by Qt's handling of its exposure.
-        if (event->type() != QEvent::Expose || inQtPaint)
-            return false;
+    // Qt paints the window in its handling of an update request (also for an immediate repaint)
+    // and of an exposure (the window's first showing).
+    const bool qtPaint = (watched == &m_window && event->type() == QEvent::UpdateRequest)
+        || (watched == m_window.windowHandle() && event->type() == QEvent::Expose);
+    if (qtPaint && !inQtPaint) {
         inQtPaint = true;
         watched->event(event);
         inQtPaint = false;
-        return true;
-    }
-    if (watched == &m_window && event->type() == QEvent::UpdateRequest && !m_updating) {
-        m_updating = inQtPaint = true;
-        static_cast<QObject &>(m_window).event(event);
-        m_updating = inQtPaint = false;
         flush();
         return true;
     }
-    if (event->type() != QEvent::Paint || m_rendering)
+    if (event->type() != QEvent::Paint || !watched->isWidgetType() || m_rendering)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     m_waiting += static_cast<QPaintEvent *>(event)->region().translated(
         widget->mapTo(&m_window, QPoint(0, 0)));
-    if (!m_updating && !m_flushPosted) {
+    if (!inQtPaint && !m_flushPosted) {
         m_flushPosted = true;
         QTimer::singleShot(0, this, [this] {
             m_flushPosted = false;

@@ -35,6 +35,5 @@ private:
     std::unique_ptr<Screen> m_screen;
     QRegion m_waiting; // window points
     bool m_rendering = false;
-    bool m_updating = false;
     bool m_flushPosted = false;
 };

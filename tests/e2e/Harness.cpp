@@ -323,6 +323,9 @@ Tutorial::Tutorial(XServer &server, const QString &executable)
 
 Tutorial::~Tutorial()
 {
+    // Ended in a failed test: what the program said goes to the log beside the failure.
+    if (QTest::currentTestFailed())
+        qWarning("Program output:\n%s", qPrintable(output()));
     stopProcess(m_process);
 }
 

@@ -119,8 +119,6 @@ void TestE2eInstall::initTestCase()
 
 void TestE2eInstall::cleanup()
 {
-    if (QTest::currentTestFailed() && m_tutorial)
-        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
     m_tutorial.reset();
 }
 

@@ -238,8 +238,6 @@ void TestE2eLesson::initTestCase()
 
 void TestE2eLesson::cleanup()
 {
-    if (QTest::currentTestFailed() && m_tutorial)
-        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
     m_tutorial.reset();
 }
 

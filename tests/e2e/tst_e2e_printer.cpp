@@ -96,8 +96,6 @@ void TestE2ePrinter::cleanupTestCase()
 
 void TestE2ePrinter::cleanup()
 {
-    if (QTest::currentTestFailed() && m_tutorial)
-        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
     m_tutorial.reset();
 }
 

@@ -83,8 +83,6 @@ void TestE2eShell::init()
 
 void TestE2eShell::cleanup()
 {
-    if (QTest::currentTestFailed())
-        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
     m_tutorial.reset();
 }
 

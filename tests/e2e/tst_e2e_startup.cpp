@@ -34,8 +34,6 @@ void TestE2eStartup::initTestCase()
 
 void TestE2eStartup::cleanup()
 {
-    if (QTest::currentTestFailed() && m_tutorial)
-        qWarning("Program output:\n%s", qPrintable(m_tutorial->output()));
     m_tutorial.reset();
 }
 

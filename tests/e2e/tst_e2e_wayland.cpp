@@ -40,6 +40,22 @@ const QRect imageArea(3, 2, 668, 533); // window points
 const QRect ellipse(QPoint(153, 92), QPoint(462, 161));
 const QRect rectangle(QPoint(33, 182), QPoint(452, 233));
 
+// Moves the host's pointer to `point`, then by a pixel to and fro, until `seen` holds for where it
+// is: a pointer at rest tells nobody who missed its arrival.
+bool hoverUntil(XServer &host, QPoint point, const std::function<bool(QPoint at)> &seen,
+    std::chrono::milliseconds timeout)
+{
+    int nudge = 0;
+    return waitFor(
+        [&] {
+            const QPoint at = point + QPoint(nudge++ % 2, 0);
+            return host.xdotool({ QStringLiteral("mousemove"), QString::number(at.x()),
+                       QString::number(at.y()) })
+                && seen(at);
+        },
+        timeout);
+}
+
 // A weston of its own, shown in a window of the host X server, with its own socket and runtime
 // folder; stopped by its process id.
 class Compositor
@@ -130,14 +146,10 @@ private:
     // which no window covers: the pointer's white body shows there.
     bool followsThePointer()
     {
-        const QPoint spot(100, 400);
-        int nudge = 0;
-        return waitFor(
-            [&] {
-                const QPoint at = spot + QPoint(nudge++ % 2, 0);
-                return m_host.xdotool({ QStringLiteral("mousemove"), QString::number(at.x()),
-                           QString::number(at.y()) })
-                    && countColor(m_host.grab(QRect(at, QSize(16, 24))), qRgb(255, 255, 255)) >= 10;
+        return hoverUntil(
+            m_host, QPoint(100, 400),
+            [&](QPoint at) {
+                return countColor(m_host.grab(QRect(at, QSize(16, 24))), qRgb(255, 255, 255)) >= 10;
             },
             10s);
     }
@@ -270,16 +282,9 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
     // The host's pointer over the lesson's button: the description shows that the program follows
     // the compositor's pointer. Then a click presses the button. A window that is on the screen
     // may not take input yet, so the pointer keeps moving by a pixel until the program sees it.
-    const QPoint button = *origin + printerPropertiesButton;
-    int nudge = 0;
-    QVERIFY2(waitFor(
-                 [&] {
-                     const QPoint at = button + QPoint(nudge++ % 2, 0);
-                     return m_host.xdotool({ QStringLiteral("mousemove"), QString::number(at.x()),
-                                QString::number(at.y()) })
-                         && countDark(grab().copy(descriptionArea)) > 100;
-                 },
-                 30s),
+    QVERIFY2(hoverUntil(
+                 m_host, *origin + printerPropertiesButton,
+                 [&](QPoint) { return countDark(grab().copy(descriptionArea)) > 100; }, 30s),
         "no description under the pointer");
     QVERIFY(m_host.xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
 
