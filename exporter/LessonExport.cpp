@@ -7,40 +7,9 @@
 #include "shell/Unit1.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QMessageBox>
 #include <QWindow>
 
 namespace {
-
-// Closes the program's error box as soon as it shows, keeping its message: nobody is there to
-// press OK, and the exporter reports the message itself.
-class ErrorBoxCatcher : public QObject
-{
-public:
-    QString message;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                message = box->text();
-                QMetaObject::invokeMethod(
-                    box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
-
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform warns that it cannot size the error box's window, which nobody sees.
-void quietAboutTheErrorBox(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
-        previousHandler(type, context, text);
-}
 
 // Plays the lesson once in a fresh window, started as a person starts it: by its button. Returns
 // the lesson's length.
@@ -55,14 +24,15 @@ std::chrono::milliseconds play(const ExportLesson &lesson, const FramesDesktop::
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 
-    ErrorBoxCatcher catcher;
-    qApp->installEventFilter(&catcher);
-    previousHandler = qInstallMessageHandler(quietAboutTheErrorBox);
-    (form.*lesson.button)->click();
-    qInstallMessageHandler(previousHandler);
-    qApp->removeEventFilter(&catcher);
-    if (!catcher.message.isEmpty())
-        throw Exception(catcher.message);
+    // Nobody is there to press OK: the exporter reports a failed lesson's message itself.
+    std::optional<QString> failure;
+    {
+        const Application::ScopedErrorSink recordFailure(
+            [&](const QString &message) { failure = message; });
+        (form.*lesson.button)->click();
+    }
+    if (failure)
+        throw Exception(*failure);
     desktop.finish();
     return desktop.now();
 }

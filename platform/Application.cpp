@@ -10,10 +10,14 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #if defined(Q_OS_LINUX)
 #include <unistd.h>
@@ -109,48 +113,90 @@ QString missingDisplay(
 
 namespace {
 
-// What Qt says while it opens the display, held back: when no display opens, Qt's own lines
-// (and its advice to reinstall) would bury the one line that says what is missing.
-struct HeldMessage
-{
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-QList<HeldMessage> heldMessages;
-QtMessageHandler qtHandler = nullptr;
-const char *programBaseName = "";
+// The filters alive, oldest first, and Qt's own handler beneath them.
+std::vector<const MessageFilter *> messageFilters;
+QtMessageHandler qtMessageHandler = nullptr;
 
-void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void passOnFrom(
+    qsizetype below, QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type != QtFatalMsg) {
-        heldMessages.append({ type, context.category, text });
-        return;
+    // Not through the list itself: a filter may end while the message passes.
+    while (below-- > 0) {
+        const MessageFilter *filter = messageFilters[size_t(below)];
+        if (filter->takes(type, context, text))
+            return;
     }
-    const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const QString line = missingDisplay(platforms.split(u';'), qEnvironmentVariable("DISPLAY"),
-        qEnvironmentVariable("WAYLAND_DISPLAY"));
-    std::fprintf(stderr, "%s: %s\n", programBaseName, qPrintable(line));
-    std::fflush(stderr);
-    std::_Exit(1);
+    qtMessageHandler(type, context, text);
 }
 
 } // namespace
+
+MessageFilter::MessageFilter(Filter filter)
+    : m_filter(std::move(filter))
+{
+    if (messageFilters.empty())
+        qtMessageHandler = qInstallMessageHandler(handle);
+    messageFilters.push_back(this);
+}
+
+MessageFilter::~MessageFilter()
+{
+    std::erase(messageFilters, this);
+    if (messageFilters.empty())
+        qInstallMessageHandler(qtMessageHandler);
+}
+
+bool MessageFilter::takes(
+    QtMsgType type, const QMessageLogContext &context, const QString &text) const
+{
+    return m_filter(type, context, text);
+}
+
+void MessageFilter::passOn(
+    QtMsgType type, const QMessageLogContext &context, const QString &text) const
+{
+    const auto self = std::find(messageFilters.begin(), messageFilters.end(), this);
+    passOnFrom(self - messageFilters.begin(), type, context, text);
+}
+
+void MessageFilter::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    passOnFrom(qsizetype(messageFilters.size()), type, context, text);
+}
 
 std::unique_ptr<QApplication> open(const char *programName)
 {
     static int argc = 1;
     static char *argv[] = { const_cast<char *>(programName), nullptr };
     const char *slash = std::strrchr(programName, '/');
-    programBaseName = slash ? slash + 1 : programName;
+    const char *baseName = slash ? slash + 1 : programName;
 
-    qtHandler = qInstallMessageHandler(holdMessage);
+    // What Qt says while it opens the display is held back: when no display opens, Qt's own lines
+    // (and its advice to reinstall) would bury the one line that says what is missing.
+    struct HeldMessage
+    {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+    QList<HeldMessage> held;
+    const MessageFilter holding(
+        [&](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type != QtFatalMsg) {
+                held.append({ type, context.category, text });
+                return true;
+            }
+            const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+            const QString line = missingDisplay(platforms.split(u';'),
+                qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+            std::fprintf(stderr, "%s: %s\n", baseName, qPrintable(line));
+            std::fflush(stderr);
+            std::_Exit(1);
+        });
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(qtHandler);
-    for (const HeldMessage &message : std::as_const(heldMessages))
-        qtHandler(message.type,
+    for (const HeldMessage &message : std::as_const(held))
+        holding.passOn(message.type,
             QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
-    heldMessages.clear();
     return application;
 }
 
@@ -218,7 +264,27 @@ void leaveHandler()
         endEventLoop();
 }
 
-void showException(const QString &message)
+namespace {
+
+ErrorSink errorSink = showErrorBox;
+
+} // namespace
+
+void reportError(const QString &message)
+{
+    errorSink(message);
+}
+
+ScopedErrorSink::ScopedErrorSink(ErrorSink sink)
+    : m_previous(std::exchange(errorSink, std::move(sink)))
+{ }
+
+ScopedErrorSink::~ScopedErrorSink()
+{
+    errorSink = std::move(m_previous);
+}
+
+void showErrorBox(const QString &message)
 {
     QString text = message;
     if (!text.isEmpty() && text.back() > u'.')

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -10,7 +13,7 @@
 class QApplication;
 class QWidget;
 
-// An error raised by the program's operations and shown by the application's default error box.
+// An error raised by the program's operations and reported by the application's error sink.
 class Exception : public std::runtime_error
 {
 public:
@@ -51,7 +54,48 @@ void terminate();
 
 // The default error box: the message, a full stop added when its last character sorts after
 // ".", an error icon and an OK button, captioned with the title. Returns when it is dismissed.
-void showException(const QString &message);
+void showErrorBox(const QString &message);
+
+// Where the message of a failed event handler goes: the default error box unless replaced. The
+// window's failures end there; the exporter and the tests, where nobody is there to press OK,
+// record the message instead. Handlers see the sink return before they are left, so a
+// termination asked for meanwhile still waits for it.
+using ErrorSink = std::function<void(const QString &message)>;
+
+// Sends the message of a failed handler to the current sink.
+void reportError(const QString &message);
+
+// Replaces the error sink for its lifetime, and puts the one before back when it ends.
+class ScopedErrorSink
+{
+public:
+    explicit ScopedErrorSink(ErrorSink sink);
+    ~ScopedErrorSink();
+    Q_DISABLE_COPY_MOVE(ScopedErrorSink)
+
+private:
+    ErrorSink m_previous;
+};
+
+// Qt's messages (warnings, debug output) pass through the filters alive, the newest first, then
+// to Qt's own output. A filter returns true when it has taken the message: it then goes no
+// further. The one place where the program hooks Qt's message handler.
+class MessageFilter
+{
+public:
+    using Filter = std::function<bool(QtMsgType, const QMessageLogContext &, const QString &)>;
+    explicit MessageFilter(Filter filter);
+    ~MessageFilter();
+    Q_DISABLE_COPY_MOVE(MessageFilter)
+
+    bool takes(QtMsgType type, const QMessageLogContext &context, const QString &text) const;
+    // Hands a message to what lies beneath this filter: the filters made before it, then Qt.
+    void passOn(QtMsgType type, const QMessageLogContext &context, const QString &text) const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    Filter m_filter;
+};
 
 // Ends the program as Exit does when another program destroys the window's system window, which
 // X11 lets any client do without asking the window to close.
@@ -62,17 +106,18 @@ void terminateWhenDestroyed(QWidget &window);
 void enterHandler();
 void leaveHandler();
 
-// Runs an event handler at the boundary to the event loop, where an Exception it throws ends the
-// handler and is shown; the event loop goes on, unless the handler asked it to end.
+// Runs an event handler at the boundary to the event loop, where an exception it throws ends the
+// handler and its message goes to the error sink; the event loop goes on, unless the handler
+// asked it to end. The handler is left however it ends.
 template <typename Handler> void dispatch(Handler &&handler)
 {
     enterHandler();
+    const auto leave = qScopeGuard([] { leaveHandler(); });
     try {
         std::forward<Handler>(handler)();
-    } catch (const Exception &error) {
-        showException(error.message());
+    } catch (const std::exception &error) {
+        reportError(QString::fromUtf8(error.what()));
     }
-    leaveHandler();
 }
 
 } // namespace Application

@@ -21,17 +21,7 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// Qt's own paint of the window opens a painter on a backing store it cannot make for such a
-// screen and says so at every update; while it runs for this painter, that is no news.
-QtMessageHandler previousHandler = nullptr;
 bool inQtPaint = false;
-
-void quietDuringQtPaint(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (inQtPaint && type == QtWarningMsg && message.startsWith(QLatin1String("QPainter::")))
-        return;
-    previousHandler(type, context, message);
-}
 
 } // namespace
 
@@ -81,6 +71,9 @@ bool ColourMapPainter::needed(const QWidget &window)
 ColourMapPainter::ColourMapPainter(QWidget &window, const QList<QRgb> &exact)
     : m_window(window)
     , m_screen(std::make_unique<Screen>())
+    , m_quietDuringQtPaint([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        return inQtPaint && type == QtWarningMsg && text.startsWith(QLatin1String("QPainter::"));
+    })
 {
     Screen &screen = *m_screen;
     screen.connection = connection();
@@ -119,12 +112,10 @@ ColourMapPainter::ColourMapPainter(QWidget &window, const QList<QRgb> &exact)
     xcb_create_gc(screen.connection, screen.context, xcb_window_t(window.winId()), 0, nullptr);
     watch(&window);
     window.windowHandle()->installEventFilter(this);
-    previousHandler = qInstallMessageHandler(quietDuringQtPaint);
 }
 
 ColourMapPainter::~ColourMapPainter()
 {
-    qInstallMessageHandler(previousHandler);
     xcb_free_gc(m_screen->connection, m_screen->context);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Application.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -33,6 +35,9 @@ private:
 
     QWidget &m_window;
     std::unique_ptr<Screen> m_screen;
+    // Qt's own paint of the window opens a painter on a backing store it cannot make for such a
+    // screen and says so at every update; while it runs for this painter, that is no news.
+    Application::MessageFilter m_quietDuringQtPaint;
     QRegion m_waiting; // window points
     bool m_rendering = false;
     bool m_flushPosted = false;

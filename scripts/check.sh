@@ -8,14 +8,12 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF
     cmake --build build-asan --parallel "$(nproc)"
     # The X keyboard library reads past the end of a string it copies with strndup while the
-    # program connects to the X server; that is not ours to find. Every allocation keeps its
-    # whole stack: Qt's libraries have no frame pointers, and a leak suppression must see the
-    # program's own frames beneath them.
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_strndup=0:fast_unwind_on_malloc=0
+    # program connects to the X server; that is not ours to find.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_strndup=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/leak-suppressions.txt:print_suppressions=0
-    ctest --test-dir build-asan --output-on-failure --timeout 900
+    ctest --test-dir build-asan --output-on-failure --timeout 900 --parallel "$(nproc)"
 else
     scripts/build.sh
-    ctest --test-dir build --output-on-failure --timeout 600
+    ctest --test-dir build --output-on-failure --timeout 600 --parallel "$(nproc)"
 fi

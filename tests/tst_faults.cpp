@@ -38,7 +38,7 @@ private:
     struct Run
     {
         Timeline shows; // the slides shown, at their virtual times
-        ErrorBox box;
+        std::optional<QString> error; // what the lesson reported
         std::chrono::milliseconds end { 0 };
         QRgb shown = 0; // what the image shows afterwards
         bool onlyExitLeft = false;
@@ -163,7 +163,8 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, const QStri
     TimelineRecorder recorder(form, desktop);
     recorder.onShow = [&] { breakAt(recorder.shows().size()); };
     breakAt(0);
-    run.box = catchErrorBox([&] { QTest::mouseClick(lessonButton(form, lesson), Qt::LeftButton); });
+    run.error
+        = reportedError([&] { QTest::mouseClick(lessonButton(form, lesson), Qt::LeftButton); });
     run.shows = recorder.shows();
     run.end = desktop.now;
     run.waitedForAWriter = watchdog && watchdog->fired;
@@ -172,7 +173,7 @@ TestFaults::Run TestFaults::play(const QString &lesson, int failing, const QStri
     run.onlyExitLeft = !form.Label1->isVisible();
     for (QPushButton *button : form.findChildren<QPushButton *>())
         run.onlyExitLeft &= button->isVisible() == (button == form.Button3);
-    if (run.box.shown) {
+    if (run.error) {
         QTimer::singleShot(
             0, form.Button3, [&] { QTest::mouseClick(form.Button3, Qt::LeftButton); });
         run.exitEnds = runEventLoop(5s) == 0;
@@ -209,14 +210,11 @@ void TestFaults::everyLoadFails()
 
     const Run run = play(lesson, load, damage);
 
-    QVERIFY(run.box.shown);
-    QVERIFY(run.box.critical);
-    QCOMPARE(run.box.caption, QStringLiteral("Folvane Tutorial"));
     if (damage == u"missing")
-        QCOMPARE(run.box.text,
-            QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(slide)));
+        QCOMPARE(run.error,
+            QString("Cannot open file \"%1\". No such file or directory").arg(slidePath(slide)));
     else
-        QCOMPARE(run.box.text, QStringLiteral("Bitmap image is not valid."));
+        QCOMPARE(run.error, QStringLiteral("Bitmap image is not valid"));
     // It stopped exactly there: the slides before it were shown, in order and on time, and
     // nothing was waited after.
     QCOMPARE(run.shows, reference.first(load));
@@ -264,12 +262,12 @@ void TestFaults::badSlideStopsTheLesson()
     const Run run = play(QStringLiteral("Printer Properties"), load, damage);
 
     QVERIFY(!run.waitedForAWriter);
-    QCOMPARE(run.box.shown, refused);
+    QCOMPARE(run.error.has_value(), refused);
     if (!refused) {
         QCOMPARE(run.shows, reference);
         return;
     }
-    QCOMPARE(run.box.text, QStringLiteral("Bitmap image is not valid."));
+    QCOMPARE(run.error, QStringLiteral("Bitmap image is not valid"));
     QCOMPARE(run.shows, reference.first(load));
     QCOMPARE(run.end, reference[load].at);
     QCOMPARE(run.shown, fixtureColor(reference[load - 1].slide));

@@ -176,13 +176,10 @@ void TestLessons::missingSlideStopsTheLesson()
     QFETCH(QString, leftOnScreen);
     QFETCH(QPoint, pointerAt);
     removeSlide(missing);
-    const ErrorBox box = catchErrorBox([&] { play(lesson); });
+    const std::optional<QString> error = reportedError([&] { play(lesson); });
 
-    QVERIFY(box.shown);
-    QVERIFY(box.critical);
-    QCOMPARE(box.caption, QStringLiteral("Folvane Tutorial"));
-    QCOMPARE(box.text,
-        QString("Cannot open file \"%1\". No such file or directory.").arg(slidePath(missing)));
+    QCOMPARE(error,
+        QString("Cannot open file \"%1\". No such file or directory").arg(slidePath(missing)));
     if (leftOnScreen.isEmpty())
         QCOMPARE(
             onScreen(m_form.get()).pixel(3 + 1, 2 + 1), qRgb(255, 255, 255)); // the welcome picture
@@ -204,8 +201,9 @@ void TestLessons::failedReloadKeepsThePumpedOutline()
         if (++pumps == 4)
             removeSlide(QStringLiteral("5.bmp"));
     };
-    const ErrorBox box = catchErrorBox([&] { play(QStringLiteral("Printer Properties")); });
-    QVERIFY(box.text.contains(QStringLiteral("5.bmp")));
+    const std::optional<QString> error
+        = reportedError([&] { play(QStringLiteral("Printer Properties")); });
+    QVERIFY(error && error->contains(QStringLiteral("5.bmp")));
     QCOMPARE(pumps, 4);
     const QImage screen = onScreen(m_form.get());
     QCOMPARE(screen.pixel(3 + 30, 2 + 200), qRgb(255, 0, 0));

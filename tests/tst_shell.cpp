@@ -30,6 +30,8 @@ private slots:
     void keysPressButtons();
     void endAskedForDuringALesson_data();
     void endAskedForDuringALesson();
+    void handlerThatThrowsIsLeft_data();
+    void handlerThatThrowsIsLeft();
 
 private:
     QWidget *control(const QString &name) const { return m_form->findChild<QWidget *>(name); }
@@ -398,10 +400,10 @@ void TestShell::endAskedForDuringALesson()
         else
             m_form->close();
     };
-    ErrorBox box;
+    std::optional<QString> error;
     bool lessonReturned = false;
     QTimer::singleShot(0, m_form.get(), [&] {
-        box = catchErrorBox([&] { QTest::mouseClick(m_form->Button6, Qt::LeftButton); });
+        error = reportedError([&] { QTest::mouseClick(m_form->Button6, Qt::LeftButton); });
         lessonReturned = true;
     });
     QCOMPARE(runEventLoop(std::chrono::seconds(30)), 0);
@@ -409,11 +411,50 @@ void TestShell::endAskedForDuringALesson()
     QVERIFY(asked);
     QVERIFY(lessonReturned);
     QVERIFY(shownAfterAsking);
-    QCOMPARE(box.shown, slideMissing);
+    QCOMPARE(error.has_value(), slideMissing);
     if (slideMissing)
-        QVERIFY2(box.text.contains(QStringLiteral("3.bmp")), qPrintable(box.text));
+        QVERIFY2(error->contains(QStringLiteral("3.bmp")), qPrintable(*error));
     else
         QVERIFY(m_form->Button1->isVisible()); // the lesson's last step ran
+}
+
+// However a handler fails, it is left: a later Exit still ends the program. A failure of the
+// standard library's kind is reported as the program's own are; any other goes on to the caller.
+void TestShell::handlerThatThrowsIsLeft_data()
+{
+    QTest::addColumn<QString>("thrown");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("the program's error") << "Exception"
+                                         << "No such slide";
+    QTest::newRow("the standard library's") << "std::exception"
+                                            << "std::bad_alloc";
+    QTest::newRow("anything else") << "int" << QString();
+}
+
+void TestShell::handlerThatThrowsIsLeft()
+{
+    QFETCH(QString, thrown);
+    QFETCH(QString, reported);
+    const std::optional<QString> error = reportedError([&] {
+        try {
+            Application::dispatch([&] {
+                if (thrown == u"Exception")
+                    throw Exception(QStringLiteral("No such slide"));
+                if (thrown == u"std::exception")
+                    throw std::bad_alloc();
+                throw 42;
+            });
+        } catch (int) {
+            QVERIFY(reported.isNull());
+            return;
+        }
+        QVERIFY(!reported.isNull());
+    });
+    QCOMPARE(error, reported.isNull() ? std::nullopt : std::optional(reported));
+
+    QTimer::singleShot(
+        0, m_form.get(), [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
+    QCOMPARE(runEventLoop(std::chrono::seconds(10)), 0);
 }
 
 QTEST_MAIN(TestShell)

@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cstdio>
@@ -183,10 +185,20 @@ void TestSlides::errorBoxFromAHandler()
 {
     QDir().mkpath(slidePath(QStringLiteral("folder.bmp")));
     FormProbe probe(*m_form);
-    const ErrorBox box = catchErrorBox(
-        [&] { Application::dispatch([&] { probe.ShowSlide(QStringLiteral("folder.bmp")); }); });
-    QVERIFY(box.shown);
-    QVERIFY(box.critical);
+    // The window's own sink: the box, read and dismissed from inside its event loop.
+    struct
+    {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    } box;
+    QTimer::singleShot(0, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(shown);
+        box = { shown->windowTitle(), shown->text(), shown->icon() };
+        shown->button(QMessageBox::Ok)->click();
+    });
+    Application::dispatch([&] { probe.ShowSlide(QStringLiteral("folder.bmp")); });
+    QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.caption, QStringLiteral("Folvane Tutorial"));
     QCOMPARE(
         box.text, QString("Cannot open file \"%1\". Is a directory.").arg(slidePath("folder.bmp")));

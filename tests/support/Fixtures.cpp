@@ -1,11 +1,12 @@
 #include "support/Fixtures.h"
+
+#include "platform/Application.h"
 #include "support/RecordingDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -105,24 +106,12 @@ QImage onScreen(QWidget *window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-ErrorBox catchErrorBox(const std::function<void()> &action)
+std::optional<QString> reportedError(const std::function<void()> &action)
 {
-    ErrorBox box;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!message)
-            return;
-        box.shown = true;
-        box.caption = message->windowTitle();
-        box.text = message->text();
-        box.critical = message->icon() == QMessageBox::Critical;
-        message->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
+    std::optional<QString> reported;
+    const Application::ScopedErrorSink record([&](const QString &message) { reported = message; });
     action();
-    return box;
+    return reported;
 }
 
 int runEventLoop(std::chrono::milliseconds limit)

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class RecordingDesktop;
 
@@ -26,16 +28,9 @@ QByteArray compressedBitmap(const QImage &picture, int bitCount);
 // What the screen shows of the window: the window's last flushed content, not a fresh rendering.
 QImage onScreen(QWidget *window);
 
-// Catches the next modal error box while `action` runs, presses its OK button, and returns its
-// caption and text. Empty when no box came.
-struct ErrorBox
-{
-    bool shown = false;
-    QString caption;
-    QString text;
-    bool critical = false;
-};
-ErrorBox catchErrorBox(const std::function<void()> &action);
+// The message that a failed event handler reports while `action` runs, recorded by the
+// application's error sink instead of its error box; nothing when no handler failed.
+std::optional<QString> reportedError(const std::function<void()> &action);
 
 // The window on `desktop`, moved to `position` on the screen, shown and exposed, with the record
 // of the desktop emptied; null when the window was never exposed.
