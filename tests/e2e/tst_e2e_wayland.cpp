@@ -23,7 +23,9 @@ private slots:
     void drawnPointerPlaysTheLesson();
 
 private:
-    XServer m_host { QSize(1280, 1024) };
+    // Larger than the compositor's output by a strip below it, where the host's pointer can
+    // leave weston's window.
+    XServer m_host { QSize(1280, 1024 + 64) };
     QTemporaryDir m_folder;
 };
 
@@ -39,6 +41,8 @@ const QRect imageArea(3, 2, 668, 533); // window points
 // Window points: the outlines of the lesson's two blinks moved by the image's place, (3, 2).
 const QRect ellipse(QPoint(153, 92), QPoint(462, 161));
 const QRect rectangle(QPoint(33, 182), QPoint(452, 233));
+// The compositor's output, shown in a window at the host's top-left corner.
+const QSize output(1280, 1024);
 
 // Moves the host's pointer to `point`, then by a pixel to and fro, until `seen` holds for where it
 // is: a pointer at rest tells nobody who missed its arrival.
@@ -109,11 +113,10 @@ private:
         environment.remove(QStringLiteral("WAYLAND_SOCKET"));
         m_weston.setProcessEnvironment(environment);
         m_weston.setProcessChannelMode(QProcess::MergedChannels);
-        const QSize size = m_host.screenSize();
         QStringList arguments = { QStringLiteral("--backend=x11-backend.so"),
             QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + socket(),
-            QStringLiteral("--width=%1").arg(size.width()),
-            QStringLiteral("--height=%1").arg(size.height()) };
+            QStringLiteral("--width=%1").arg(output.width()),
+            QStringLiteral("--height=%1").arg(output.height()) };
         if (xwayland)
             arguments.append(QStringLiteral("--xwayland"));
         m_weston.start(QStringLiteral("weston"), arguments);
@@ -143,13 +146,22 @@ private:
     }
 
     // Whether weston draws its pointer where the host's pointer is, on its desktop at the left,
-    // which no window covers: the pointer's white body shows there.
+    // which no window covers: the pointer's white body shows there. Weston's window does not
+    // always hear of motion that stays inside it, but it always hears the pointer enter it: the
+    // host's pointer leaves the window for the strip below it and comes back on every try.
     bool followsThePointer()
     {
+        const QPoint outside(100, output.height() + 32);
         return hoverUntil(
             m_host, QPoint(100, 400),
             [&](QPoint at) {
-                return countColor(m_host.grab(QRect(at, QSize(16, 24))), qRgb(255, 255, 255)) >= 10;
+                if (countColor(m_host.grab(QRect(at, QSize(16, 24))), qRgb(255, 255, 255)) >= 10)
+                    return true;
+                for (const QPoint point : { outside, at }) {
+                    m_host.xdotool({ QStringLiteral("mousemove"), QString::number(point.x()),
+                        QString::number(point.y()) });
+                }
+                return false;
             },
             10s);
     }
@@ -275,8 +287,7 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
     const auto grab = [&] { return m_host.grab(window); };
     if (xwayland) {
         // XWayland keeps the centring the program asks for.
-        const QSize screen = m_host.screenSize();
-        QCOMPARE(*origin, QPoint((screen.width() - 674) / 2, (screen.height() - 566) / 2));
+        QCOMPARE(*origin, QPoint((output.width() - 674) / 2, (output.height() - 566) / 2));
     }
 
     // The host's pointer over the lesson's button: the description shows that the program follows
