@@ -19,9 +19,10 @@
 #include <utility>
 #include <vector>
 
-#if defined(Q_OS_LINUX)
+#if defined(Q_OS_UNIX)
 #include <unistd.h>
-#elif defined(Q_OS_WIN)
+#endif
+#if defined(Q_OS_WIN)
 #include <windows.h>
 
 #include <string>
@@ -164,6 +165,59 @@ void MessageFilter::handle(QtMsgType type, const QMessageLogContext &context, co
     passOnFrom(qsizetype(messageFilters.size()), type, context, text);
 }
 
+namespace {
+
+// The process's standard error, held back in a file of its own while it lives: the display
+// libraries write their complaints there themselves, past Qt (Wayland's client library says
+// that XDG_RUNTIME_DIR is not set). `release` puts the stream back, with what was held when asked.
+class HeldStandardError
+{
+public:
+    HeldStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        m_held = std::tmpfile();
+        m_saved = m_held ? ::dup(STDERR_FILENO) : -1;
+        if (m_saved < 0 || ::dup2(::fileno(m_held), STDERR_FILENO) < 0)
+            release(false);
+#endif
+    }
+    ~HeldStandardError()
+    {
+        release(true);
+    }
+    Q_DISABLE_COPY_MOVE(HeldStandardError)
+
+    void release([[maybe_unused]] bool replay)
+    {
+#ifdef Q_OS_UNIX
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+            if (replay) {
+                std::rewind(m_held);
+                char buffer[4096];
+                while (const size_t size = std::fread(buffer, 1, sizeof buffer, m_held))
+                    std::fwrite(buffer, 1, size, stderr);
+                std::fflush(stderr);
+            }
+        }
+        if (m_held)
+            std::fclose(m_held);
+        m_held = nullptr;
+#endif
+    }
+
+private:
+    std::FILE *m_held = nullptr;
+    int m_saved = -1;
+};
+
+} // namespace
+
 std::unique_ptr<QApplication> open(const char *programName)
 {
     static int argc = 1;
@@ -171,8 +225,10 @@ std::unique_ptr<QApplication> open(const char *programName)
     const char *slash = std::strrchr(programName, '/');
     const char *baseName = slash ? slash + 1 : programName;
 
-    // What Qt says while it opens the display is held back: when no display opens, Qt's own lines
-    // (and its advice to reinstall) would bury the one line that says what is missing.
+    // What Qt and the display libraries say while the display opens is held back: when no display
+    // opens, their lines (and Qt's advice to reinstall) would bury the one line that says what is
+    // missing. When one opens, it is all said after all.
+    HeldStandardError heldOutput;
     struct HeldMessage
     {
         QtMsgType type;
@@ -186,6 +242,7 @@ std::unique_ptr<QApplication> open(const char *programName)
                 held.append({ type, context.category, text });
                 return true;
             }
+            heldOutput.release(false);
             const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
             const QString line = missingDisplay(platforms.split(u';'),
                 qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
@@ -194,6 +251,7 @@ std::unique_ptr<QApplication> open(const char *programName)
             std::_Exit(1);
         });
     auto application = std::make_unique<QApplication>(argc, argv);
+    heldOutput.release(true);
     for (const HeldMessage &message : std::as_const(held))
         holding.passOn(message.type,
             QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);

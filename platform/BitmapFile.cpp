@@ -20,6 +20,7 @@
 namespace {
 
 const QString invalid = QStringLiteral("Bitmap image is not valid");
+const QString notAFile = QStringLiteral("It is not a regular file");
 
 // Besides its pixels, a bitmap holds its file header, an information header of at most 124
 // bytes, three colour masks and at most 256 colours. No encoding takes more than 4 bytes a pixel.
@@ -110,7 +111,9 @@ QByteArray readBitmapFile(const QByteArray &path)
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
         cannotOpen(path, file.errorString());
-    if (!QFileInfo(file).isFile() || file.size() > largestHeaders + largestPictureBytes())
+    if (!QFileInfo(file).isFile())
+        cannotOpen(path, notAFile);
+    if (file.size() > largestHeaders + largestPictureBytes())
         throw Exception(invalid);
     return file.read(largestHeaders + largestPictureBytes());
 }
@@ -127,14 +130,18 @@ QByteArray readBitmapFile(const QByteArray &path)
     if (S_ISDIR(info.st_mode))
         cannotOpen(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
     if (!S_ISREG(info.st_mode))
-        throw Exception(invalid);
+        cannotOpen(path, notAFile);
     // Without waiting, in case the name was given to a named pipe meanwhile.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         cannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     const qint64 limit = largestHeaders + largestPictureBytes();
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit)
+    if (::fstat(fd, &info) != 0)
+        cannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        cannotOpen(path, notAFile);
+    if (info.st_size > limit)
         throw Exception(invalid);
 
     // Up to one byte past the limit, which tells a file grown meanwhile.

@@ -301,39 +301,31 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
 void TestDrawnPointer::choiceOfPointer_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<QString>("waylandDisplay");
-    QTest::addColumn<QString>("sessionType");
+    QTest::addColumn<bool>("extension"); // the X server's XWAYLAND extension
+    QTest::addColumn<QStringList>("outputs"); // its RandR outputs
     QTest::addColumn<bool>("system");
-    QTest::newRow("X11 session") << "xcb"
-                                 << ""
-                                 << "x11" << true;
-    QTest::newRow("X server, no session named") << "xcb"
-                                                << ""
-                                                << "" << true;
-    QTest::newRow("XWayland, display named") << "xcb"
-                                             << "wayland-0"
-                                             << "" << false;
-    QTest::newRow("XWayland, session named") << "xcb"
-                                             << ""
-                                             << "wayland" << false;
-    QTest::newRow("native Wayland") << "wayland"
-                                    << "wayland-0"
-                                    << "wayland" << false;
-    QTest::newRow("native Wayland with EGL") << "wayland-egl"
-                                             << "wayland-1"
-                                             << "" << false;
-    QTest::newRow("Windows") << "windows"
-                             << ""
-                             << "" << true;
+    QTest::newRow("Xvfb") << "xcb" << false << QStringList { "screen" } << true;
+    QTest::newRow("X server with two monitors")
+        << "xcb" << false << QStringList { "DP-1", "HDMI-1" } << true;
+    QTest::newRow("X server without RandR") << "xcb" << false << QStringList() << true;
+    QTest::newRow("XWayland, outputs named")
+        << "xcb" << false << QStringList { "XWAYLAND0" } << false;
+    QTest::newRow("XWayland, second output")
+        << "xcb" << false << QStringList { "XWAYLAND1", "XWAYLAND2" } << false;
+    QTest::newRow("XWayland with its extension")
+        << "xcb" << true << QStringList { "DP-1" } << false;
+    QTest::newRow("native Wayland") << "wayland" << false << QStringList { "DP-1" } << false;
+    QTest::newRow("native Wayland with EGL") << "wayland-egl" << false << QStringList() << false;
+    QTest::newRow("Windows") << "windows" << false << QStringList { "\\\\.\\DISPLAY1" } << true;
 }
 
 void TestDrawnPointer::choiceOfPointer()
 {
     QFETCH(QString, platform);
-    QFETCH(QString, waylandDisplay);
-    QFETCH(QString, sessionType);
+    QFETCH(bool, extension);
+    QFETCH(QStringList, outputs);
     QFETCH(bool, system);
-    QCOMPARE(systemPointerCanBePlaced(platform, waylandDisplay, sessionType), system);
+    QCOMPARE(systemPointerCanBePlaced(platform, isXWayland(extension, outputs)), system);
 }
 
 QTEST_MAIN(TestDrawnPointer)

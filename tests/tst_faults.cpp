@@ -267,7 +267,11 @@ void TestFaults::badSlideStopsTheLesson()
         QCOMPARE(run.shows, reference);
         return;
     }
-    QCOMPARE(run.error, QStringLiteral("Bitmap image is not valid"));
+    if (damage.startsWith(u"compressed"))
+        QCOMPARE(run.error, QStringLiteral("Bitmap image is not valid"));
+    else // which file, and why
+        QCOMPARE(run.error,
+            QString("Cannot open file \"%1\". It is not a regular file").arg(slidePath("3.bmp")));
     QCOMPARE(run.shows, reference.first(load));
     QCOMPARE(run.end, reference[load].at);
     QCOMPARE(run.shown, fixtureColor(reference[load - 1].slide));

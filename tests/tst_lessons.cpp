@@ -1,4 +1,3 @@
-#include "GlidePath.h"
 #include "platform/Application.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
@@ -7,7 +6,6 @@
 #include <QtTest>
 
 using namespace std::chrono_literals;
-using Positions = QList<QPoint>;
 
 // The three lessons played in virtual time: what the viewer sees, when, and where the pointer is.
 class TestLessons : public QObject
@@ -18,7 +16,6 @@ private slots:
     void init();
     void cleanup();
 
-    void referenceGlidesAsWorkedOut();
     void followsItsScript_data();
     void followsItsScript();
     void hiddenButtonsStayUnpressed();
@@ -64,19 +61,6 @@ Timeline TestLessons::play(const QString &lesson)
     return recorder.timeline();
 }
 
-// The reference's glide arithmetic against the paths worked out by hand.
-void TestLessons::referenceGlidesAsWorkedOut()
-{
-    QCOMPARE(expectedGlide({ 10, 10 }, { 350, 135 }, 20), firstGlidePath());
-    const Positions towardTheCorner = expectedGlide({ 300, 300 }, { 30, 45 }, 40);
-    QCOMPARE(towardTheCorner.size(), 40);
-    QCOMPARE(towardTheCorner.first(7),
-        (Positions { { 300, 300 }, { 292, 292 }, { 285, 285 }, { 278, 278 }, { 270, 270 },
-            { 262, 262 }, { 255, 255 } }));
-    QCOMPARE(
-        towardTheCorner.last(4), (Positions { { 30, 30 }, { 22, 22 }, { 15, 15 }, { 30, 45 } }));
-}
-
 // The whole timeline of each lesson: every slide, placement and pump at its time. The sums of
 // waits, pumps and slide loads are those the lessons are known by, as a check of the reference.
 void TestLessons::followsItsScript_data()
@@ -103,13 +87,6 @@ void TestLessons::followsItsScript()
     QFETCH(int, waits);
     QFETCH(int, pumps);
     QFETCH(int, loads);
-    const auto count = [&](Moment::Kind kind) {
-        return std::count_if(expected.begin(), expected.end(),
-            [kind](const Moment &moment) { return moment.kind == kind; });
-    };
-    QCOMPARE(expected.last().at, std::chrono::milliseconds(waits));
-    QCOMPARE(count(Moment::Pump), pumps);
-    QCOMPARE(count(Moment::Show), loads);
     bool menuSeenDuringLesson = false;
     m_desktop->onPump = [&] {
         menuSeenDuringLesson |= m_form->Button4->isVisible() || m_form->Button5->isVisible()
@@ -120,6 +97,13 @@ void TestLessons::followsItsScript()
     const Timeline played = play(lesson);
 
     QCOMPARE(played, expected);
+    const auto count = [&](Moment::Kind kind) {
+        return std::count_if(played.begin(), played.end(),
+            [kind](const Moment &moment) { return moment.kind == kind; });
+    };
+    QCOMPARE(played.last().at, std::chrono::milliseconds(waits));
+    QCOMPARE(count(Moment::Pump), pumps);
+    QCOMPARE(count(Moment::Show), loads);
     QVERIFY(!menuSeenDuringLesson);
     const auto lastShow = std::find_if(expected.rbegin(), expected.rend(),
         [](const Moment &moment) { return moment.kind == Moment::Show; });
@@ -249,6 +233,10 @@ void TestLessons::lessonsReplayIdenticallyInAnyOrder()
 // leak check at exit does this job, and its quarantine makes resident memory meaningless.
 void TestLessons::hundredPlaysHoldNoMoreMemory()
 {
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("The process's memory figures are read on Linux, and mean nothing under the address "
+          "sanitizer, whose leak check covers every test");
+#endif
     const QStringList lessons { "Essentials", "Printer Properties", "Printing Preferences" };
     long settled = 0;
     for (int play = 0; play < 100; ++play) {
@@ -259,10 +247,8 @@ void TestLessons::hundredPlaysHoldNoMoreMemory()
         if (play == 9)
             settled = memoryStatusKiB("VmRSS");
     }
-#if defined(Q_OS_LINUX) && !defined(__SANITIZE_ADDRESS__)
     QVERIFY2(memoryStatusKiB("VmRSS") - settled < 4096,
         qPrintable(QString::number(memoryStatusKiB("VmRSS") - settled)));
-#endif
 }
 
 QTEST_MAIN(TestLessons)

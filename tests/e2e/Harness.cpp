@@ -308,9 +308,11 @@ Tutorial::Tutorial(XServer &server, const QString &executable)
     m_environment = QProcessEnvironment::systemEnvironment();
     // A real X server, whatever the surroundings ask for.
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // An X11 session, where the program moves the real pointer, whatever session runs the tests.
-    m_environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    m_environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    // As if started from a terminal of a Wayland session: the program asks the X server whether it
+    // may place the pointer, and a plain X server such as this one lets it, whatever the session
+    // around it says. No compositor listens at that name.
+    m_environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-absent"));
+    m_environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     m_environment.insert(QStringLiteral("DISPLAY"), server.display());
     m_environment.insert(QStringLiteral("HOME"), home());
     m_environment.insert(

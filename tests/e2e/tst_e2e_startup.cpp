@@ -79,18 +79,24 @@ void TestE2eStartup::noDisplayGivesOneLine_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<bool>("runtimeDir"); // XDG_RUNTIME_DIR set
     QTest::addColumn<QString>("line");
     QTest::newRow("neither X nor Wayland")
-        << QString() << QString()
+        << QString() << QString() << true
         << "folvane-tutorial: cannot show its window: no X display (DISPLAY is not set) and no "
            "Wayland compositor (WAYLAND_DISPLAY is not set)\n";
+    // Wayland's client library would say so itself, before the program.
+    QTest::newRow("neither, and no runtime folder")
+        << QString() << "wayland-nobody" << false
+        << "folvane-tutorial: cannot show its window: no X display (DISPLAY is not set) and no "
+           "Wayland compositor at wayland-nobody\n";
     QTest::newRow("an X display nobody serves")
-        << ":999" << QString()
+        << ":999" << QString() << true
         << "folvane-tutorial: cannot show its window: no X display at :999 and no Wayland "
            "compositor (WAYLAND_DISPLAY is not set)\n";
     QTest::newRow("X and Wayland displays nobody serves")
         << ":999"
-        << "wayland-nobody"
+        << "wayland-nobody" << true
         << "folvane-tutorial: cannot show its window: no X display at :999 and no Wayland "
            "compositor at wayland-nobody\n";
 }
@@ -99,6 +105,7 @@ void TestE2eStartup::noDisplayGivesOneLine()
 {
     QFETCH(QString, display);
     QFETCH(QString, waylandDisplay);
+    QFETCH(bool, runtimeDir);
     QFETCH(QString, line);
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -109,7 +116,10 @@ void TestE2eStartup::noDisplayGivesOneLine()
         environment.insert(QStringLiteral("DISPLAY"), display);
     if (!waylandDisplay.isEmpty())
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (runtimeDir)
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    else
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess tutorial;
     tutorial.setProcessEnvironment(environment);
     tutorial.start(program, {});
@@ -185,11 +195,11 @@ void TestE2eStartup::firstScreenAtEveryDepth()
     waitFor([&] { return mismatch(window = m_tutorial->grab()).isEmpty(); }, 30s);
     QVERIFY2(mismatch(window).isEmpty(), qPrintable(mismatch(window)));
     QCOMPARE(window.pixel(300, 300), qRgb(255, 255, 255));
-    const auto welcomeGreen = [](const QImage &window) {
+    const auto welcomeGreen = [](const QImage &shot) {
         int green = 0;
         for (int y = 120; y < 150; ++y) {
             for (int x = 100; x < 430; ++x) {
-                const QRgb pixel = window.pixel(x, y);
+                const QRgb pixel = shot.pixel(x, y);
                 green += qGreen(pixel) > qRed(pixel) + 60 && qGreen(pixel) > qBlue(pixel) + 60;
             }
         }

@@ -249,17 +249,21 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
     QVERIFY2(compositor.start(xwayland, &error), qPrintable(error));
 
     // The program as a Wayland session starts it: it chooses its platform itself, the X server
-    // when there is one.
+    // when there is one. Through XWayland it is told nothing of the Wayland session: the X server
+    // alone tells it that it cannot place the pointer.
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), compositor.socket());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), compositor.runtimeDir());
-    if (xwayland)
+    if (xwayland) {
         environment.insert(QStringLiteral("DISPLAY"), compositor.xDisplay());
-    else
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    } else {
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), compositor.socket());
         environment.remove(QStringLiteral("DISPLAY"));
+    }
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-server")));
     QProcess tutorial;
