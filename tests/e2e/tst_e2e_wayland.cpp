@@ -237,13 +237,16 @@ void TestE2eWayland::initTestCase()
 void TestE2eWayland::drawnPointerPlaysTheLesson_data()
 {
     QTest::addColumn<bool>("xwayland");
-    QTest::newRow("through XWayland") << true;
-    QTest::newRow("natively on Wayland") << false;
+    QTest::addColumn<bool>("exitDuringTheLesson");
+    QTest::newRow("through XWayland") << true << false;
+    QTest::newRow("natively on Wayland") << false << false;
+    QTest::newRow("through XWayland, Exit clicked during the lesson") << true << true;
 }
 
 void TestE2eWayland::drawnPointerPlaysTheLesson()
 {
     QFETCH(bool, xwayland);
+    QFETCH(bool, exitDuringTheLesson);
     Compositor compositor(m_host);
     QString error;
     QVERIFY2(compositor.start(xwayland, &error), qPrintable(error));
@@ -302,6 +305,20 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
                  [&](QPoint) { return countDark(grab().copy(descriptionArea)) > 100; }, 30s),
         "no description under the pointer");
     QVERIFY(m_host.xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+
+    if (exitDuringTheLesson) {
+        // The drawn pointer lies over the whole window, and a click goes through it to what lies
+        // beneath: Exit, which ends the program once the lesson is over.
+        QVERIFY2(waitFor([&] { return outlineShown(grab(), ellipse); }, 60s), "no outline");
+        const QPoint exit = *origin + QPoint(582 + 37, 539 + 12);
+        QVERIFY(m_host.xdotool(
+            { QStringLiteral("mousemove"), QString::number(exit.x()), QString::number(exit.y()) }));
+        QVERIFY(m_host.xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+        QVERIFY2(tutorial.waitForFinished(60000), "Exit did not end the program");
+        QCOMPARE(tutorial.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tutorial.exitCode(), 0);
+        return;
+    }
 
     // Every frame of the two blinks, until Back shows.
     struct Seen
