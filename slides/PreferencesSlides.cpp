@@ -25,7 +25,7 @@ namespace {
 using namespace SlideGeometry;
 
 // The part of the tab page that the options fill.
-constexpr QRect pageArea { 16, 74, 583, 402 };
+constexpr QRect pageArea { 16, 74, 635, 402 };
 
 QSpinBox *makeSpin(int value, int maximum, const QString &suffix = QString(), bool enabled = true)
 {
@@ -344,14 +344,17 @@ QWidget *aboutPage()
         QStringLiteral("Settings folder:"), makeLabel(QStringLiteral("Folvane/Settings")));
     layout->addWidget(group(QStringLiteral("Details"), details));
     layout->addStretch();
-    layout->addLayout(row({ makeButton(QStringLiteral("Restore Default Settings")) }));
+    // Roomy as the dialog's other buttons: their labels keep 10 pixels or more from the edges.
+    QPushButton *restore = makeButton(QStringLiteral("Restore Default Settings"));
+    restore->setMinimumWidth(restore->fontMetrics().horizontalAdvance(restore->text()) + 2 * 16);
+    layout->addLayout(row({ restore }));
     return page;
 }
 
 QImage preferencesSlide(const QString &name, int tab)
 {
-    // The dialog stands on the bare desktop: it opens from the Printers window in one lesson and
-    // from the word processor's print dialog in another.
+    // The dialog fills the slide: it opens from the Printers window in one lesson and from the
+    // word processor's print dialog in another, and covers either.
     Scene scene(name);
     scene.addWindow(Preferences::dialog, QStringLiteral("Folvane Printing Preferences"),
         Glyph::FolvanePrinter, Scene::Focus::Active, Scene::Kind::Dialog);
@@ -383,9 +386,9 @@ QImage preferencesSlide(const QString &name, int tab)
 
     QPushButton *ok = scene.place(makeButton(QStringLiteral("OK"), true), Preferences::okButton);
     scene.expectAt(QStringLiteral("OK button"), ok, Preferences::okButton);
-    scene.place(makeButton(QStringLiteral("Cancel")), Preferences::okButton.translated(86, 0));
+    scene.place(makeButton(QStringLiteral("Cancel")), Preferences::okButton.translated(92, 0));
     scene.place(makeButton(QStringLiteral("Apply"), false, false),
-        Preferences::okButton.translated(172, 0));
+        Preferences::okButton.translated(184, 0));
     return scene.picture();
 }
 

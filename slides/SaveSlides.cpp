@@ -60,11 +60,14 @@ protected:
     }
 };
 
-// A field of the dialog's one column of fields, with its label on the left.
+// A field of the dialog's one column of fields, with its label on the left on the field's
+// baseline: a field's text sits half a pixel lower in an odd height, and so does the label.
 template <typename Field>
 Field *placeField(Scene &scene, const QString &label, Field *field, const QRect &rect)
 {
-    scene.place(makeLabel(label), QRect(123, rect.top() + 4, 64, 16));
+    constexpr int labelHeight = 16;
+    scene.place(makeLabel(label),
+        QRect(123, rect.top() + (rect.height() - labelHeight + 1) / 2, 64, labelHeight));
     return scene.place(field, rect);
 }
 
