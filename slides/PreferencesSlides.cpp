@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -53,6 +54,39 @@ QFormLayout *form()
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     return layout;
 }
+
+// A check box whose mark and label are drawn `drop` pixels lower than the style centres them: a
+// form centres a check box and its field on one line, but a spin box or a combo box draws its
+// text a little below its middle.
+class DroppedCheck : public QCheckBox
+{
+public:
+    DroppedCheck(const QString &text, int drop)
+        : QCheckBox(text)
+        , m_drop(drop)
+    {
+        setChecked(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect.translate(0, m_drop);
+        p.drawControl(QStyle::CE_CheckBox, option);
+    }
+
+private:
+    int m_drop;
+};
+
+// How far a spin box's and a combo box's text lie below a check box's beside them in a form row.
+constexpr int spinBoxDrop = 2;
+constexpr int comboBoxDrop = 1;
+// And in a row of its own, where the row centres each widget in its full height.
+constexpr int rowDrop = 1;
 
 QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
 {
@@ -173,14 +207,14 @@ QWidget *imagesPage(Scene &scene)
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     QFormLayout *colour = form();
-    colour->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
+    colour->addRow(new DroppedCheck(QStringLiteral("Reduce images above"), spinBoxDrop),
         row({ makeSpin(300, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
             makeSpin(150, 2400, QStringLiteral(" dpi")) }));
     colour->addRow(QStringLiteral("Compression:"), makeCombo({ "JPEG" }));
     colour->addRow(QStringLiteral("Quality:"), makeCombo({ "High" }));
     layout->addWidget(group(QStringLiteral("Color and grayscale images"), colour));
     QFormLayout *mono = form();
-    mono->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
+    mono->addRow(new DroppedCheck(QStringLiteral("Reduce images above"), spinBoxDrop),
         row({ makeSpin(1200, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
             makeSpin(600, 2400, QStringLiteral(" dpi")) }));
     mono->addRow(QStringLiteral("Compression:"), makeCombo({ "Lossless (fax group 4)" }));
@@ -204,7 +238,8 @@ QWidget *fontsPage()
             makeRadio(QStringLiteral("Do not embed fonts"), false) })));
     auto *subset = new QVBoxLayout;
     subset->addLayout(
-        row({ makeCheck(QStringLiteral("Embed only the characters used when less than"), true),
+        row({ new DroppedCheck(
+                  QStringLiteral("Embed only the characters used when less than"), rowDrop),
             makeSpin(100, 100, QStringLiteral(" %")),
             makeLabel(QStringLiteral("of a font is used")) }));
     layout->addWidget(group(QStringLiteral("Subsets"), subset));
@@ -272,7 +307,8 @@ QWidget *securityPage()
     passwords->addRow(QStringLiteral("Password to change the settings:"), makePassword());
     layout->addWidget(group(QStringLiteral("Passwords"), passwords));
     QFormLayout *allowed = form();
-    allowed->addRow(makeCheck(QStringLiteral("Printing"), true), makeCombo({ "High quality" }));
+    allowed->addRow(
+        new DroppedCheck(QStringLiteral("Printing"), comboBoxDrop), makeCombo({ "High quality" }));
     allowed->addRow(makeCheck(QStringLiteral("Copying text and images"), true));
     allowed->addRow(makeCheck(QStringLiteral("Changing the document"), false));
     allowed->addRow(makeCheck(QStringLiteral("Filling in forms and signing"), true));

@@ -137,9 +137,10 @@ inline constexpr QRect okButton { 383, 495, 86, 24 };
 } // namespace Preferences
 
 // The printer's "Save PDF File" dialog (14.bmp, 15.bmp), over the word processor, its top and
-// bottom edges between lines of the page. Its fields stand in one column, a field's pitch apart.
+// bottom edges between lines of the page, its left edge over the italic subtitle's first letter.
+// Its fields stand in one column, a field's pitch apart.
 namespace Save {
-inline constexpr QRect dialog { 112, 112, 464, 384 };
+inline constexpr QRect dialog { 110, 112, 466, 384 };
 inline constexpr int fieldPitch = 29;
 // The document's title, author, subject and keywords, one below the other.
 inline constexpr QRect titleField { 190, 216, 272, 24 };
