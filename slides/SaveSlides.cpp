@@ -158,8 +158,8 @@ QImage saveSlide(const QString &name, bool folderListOpen)
             [=] { return list->visualItemRect(chosen); }, Save::chosenFolder);
         // The open list hides whole fields: its edges keep clear of those it leaves in sight.
         scene.expectThat([&scene, fields] {
-            for (const QWidget *field : fields) {
-                const QRect at(field->mapTo(&scene, QPoint(0, 0)), field->size());
+            for (const QWidget *shown : fields) {
+                const QRect at(shown->mapTo(&scene, QPoint(0, 0)), shown->size());
                 if (Save::folderList.intersects(at.adjusted(-2, -2, 2, 2))
                     && !Save::folderList.contains(at))
                     return QStringLiteral("the folder list cuts a field at (%1, %2)")
