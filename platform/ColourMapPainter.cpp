@@ -1,4 +1,5 @@
 #include "platform/ColourMapPainter.h"
+#include "platform/Image.h"
 
 #include <QChildEvent>
 #include <QDebug>
@@ -12,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -25,42 +27,110 @@ bool inQtPaint = false;
 
 } // namespace
 
-// The screen's colour map as this program uses it: the cells it took, and for any colour the
-// index of the cell to show it with.
+namespace {
+
+// A 4 x 4 ordered dither: thresholds 0 to 15 out of 16.
+constexpr int bayer[4][4]
+    = { { 0, 8, 2, 10 }, { 12, 4, 14, 6 }, { 3, 11, 1, 9 }, { 15, 7, 13, 5 } };
+
+// Colours whose channels lie this close together are shown in greys.
+constexpr int nearGrey = 24;
+
+// The level of `levels` evenly spaced from 0 to 255 that shows `value` at a pixel of `threshold`:
+// the level below, or the one above for a share of the pixels as large as the way to it.
+int ditheredLevel(int value, int levels, int threshold)
+{
+    const int scaled = value * (levels - 1) * 16 / 255; // in 16ths of a level
+    return qMin(levels - 1, scaled / 16 + (scaled % 16 > threshold ? 1 : 0));
+}
+
+} // namespace
+
+ColourMatcher::ColourMatcher(const QList<QRgb> &exact, const Take &take)
+{
+    m_table.fill(qRgba(0, 0, 0, 0), 256);
+    // A colour the map has no room for is shown with the cell taken before it.
+    quint8 last = 0;
+    const auto cell = [&](QRgb colour) {
+        if (const std::optional<Cell> taken = take(colour)) {
+            m_table[taken->pixel] = taken->colour | 0xFF000000;
+            last = taken->pixel;
+        }
+        return last;
+    };
+    QList<QRgb> exactColours = exact;
+    for (TColor named : { clRed, clYellow, clGreen, clBlack, clWhite })
+        exactColours.append(toQColor(named).rgb());
+    for (QRgb colour : std::as_const(exactColours))
+        m_exact.insert(colour | 0xFF000000, cell(colour));
+    for (int grey = 0; grey < greyLevels; ++grey) {
+        const int value = grey * 255 / (greyLevels - 1);
+        m_greys.append(cell(qRgb(value, value, value)));
+    }
+    for (int red = 0; red < redLevels; ++red) {
+        for (int green = 0; green < greenLevels; ++green) {
+            for (int blue = 0; blue < blueLevels; ++blue)
+                m_cube.append(cell(qRgb(red * 255 / (redLevels - 1),
+                    green * 255 / (greenLevels - 1), blue * 255 / (blueLevels - 1))));
+        }
+    }
+}
+
+// By hand: Qt dithers only to a palette of its own choosing, and matches to a given one
+// (QImage::convertToFormat with a colour table) without dithering.
+QImage ColourMatcher::match(const QImage &picture, QPoint screenPos) const
+{
+    QImage pixels(picture.size(), QImage::Format_Indexed8);
+    pixels.setColorTable(m_table);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        quint8 *out = pixels.scanLine(y);
+        const int *thresholds = bayer[(screenPos.y() + y) & 3];
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb colour = line[x] | 0xFF000000;
+            const auto exact = m_exact.constFind(colour);
+            if (exact != m_exact.constEnd()) {
+                out[x] = *exact;
+                continue;
+            }
+            const int threshold = thresholds[(screenPos.x() + x) & 3];
+            const int red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
+            if (qMax(red, qMax(green, blue)) - qMin(red, qMin(green, blue)) <= nearGrey) {
+                const int lightness = (red * 299 + green * 587 + blue * 114) / 1000;
+                out[x] = m_greys[ditheredLevel(lightness, greyLevels, threshold)];
+            } else {
+                out[x] = cubePixel(ditheredLevel(red, redLevels, threshold),
+                    ditheredLevel(green, greenLevels, threshold),
+                    ditheredLevel(blue, blueLevels, threshold));
+            }
+        }
+    }
+    return pixels;
+}
+
+// The screen's colour map as this program uses it.
 struct ColourMapPainter::Screen
 {
     xcb_connection_t *connection = nullptr;
     xcb_colormap_t colourMap = 0;
     xcb_gcontext_t context = 0;
-    QList<QRgb> cells; // the colours of the cells taken, as the server keeps them
-    QList<quint8> pixels; // the cell index of each
-    QHash<QRgb, quint8> exact;
-    QList<quint8> nearest; // by colour in 5 bits a channel
+    std::optional<ColourMatcher> matcher;
 
-    bool take(QRgb colour);
-    quint8 pixel(QRgb colour) const;
+    std::optional<ColourMatcher::Cell> take(QRgb colour) const;
 };
 
-bool ColourMapPainter::Screen::take(QRgb colour)
+std::optional<ColourMatcher::Cell> ColourMapPainter::Screen::take(QRgb colour) const
 {
     const auto reply = xcb_alloc_color_reply(connection,
         xcb_alloc_color(connection, colourMap, quint16(qRed(colour) * 257),
             quint16(qGreen(colour) * 257), quint16(qBlue(colour) * 257)),
         nullptr);
     if (!reply)
-        return false;
-    cells.append(qRgb(reply->red >> 8, reply->green >> 8, reply->blue >> 8));
-    pixels.append(quint8(reply->pixel));
+        return std::nullopt;
+    const ColourMatcher::Cell cell { quint8(reply->pixel),
+        qRgb(reply->red >> 8, reply->green >> 8, reply->blue >> 8) };
     std::free(reply);
-    return true;
-}
-
-quint8 ColourMapPainter::Screen::pixel(QRgb colour) const
-{
-    const auto found = exact.constFind(colour & 0xFFFFFF);
-    if (found != exact.constEnd())
-        return *found;
-    return nearest[(qRed(colour) >> 3) << 10 | (qGreen(colour) >> 3) << 5 | qBlue(colour) >> 3];
+    return cell;
 }
 
 bool ColourMapPainter::needed(const QWidget &window)
@@ -79,34 +149,7 @@ ColourMapPainter::ColourMapPainter(QWidget &window, const QList<QRgb> &exact)
     screen.connection = connection();
     const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(screen.connection)).data;
     screen.colourMap = root->default_colormap;
-    for (QRgb colour : exact) {
-        if (screen.take(colour))
-            screen.exact.insert(colour & 0xFFFFFF, screen.pixels.last());
-    }
-    // A cube of 5 reds, 6 greens and 5 blues for every other colour.
-    for (int red = 0; red < 5; ++red) {
-        for (int green = 0; green < 6; ++green) {
-            for (int blue = 0; blue < 5; ++blue)
-                screen.take(qRgb(red * 255 / 4, green * 255 / 5, blue * 255 / 4));
-        }
-    }
-    screen.nearest.resize(32 * 32 * 32);
-    for (int index = 0; index < screen.nearest.size(); ++index) {
-        const int red = (index >> 10) * 255 / 31, green = (index >> 5 & 31) * 255 / 31,
-                  blue = (index & 31) * 255 / 31;
-        int best = 0;
-        int bestDistance = INT_MAX;
-        for (qsizetype cell = 0; cell < screen.cells.size(); ++cell) {
-            const int dr = qRed(screen.cells[cell]) - red, dg = qGreen(screen.cells[cell]) - green,
-                      db = qBlue(screen.cells[cell]) - blue;
-            const int distance = 2 * dr * dr + 4 * dg * dg + db * db;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = int(cell);
-            }
-        }
-        screen.nearest[index] = screen.pixels.value(best);
-    }
+    screen.matcher.emplace(exact, [&screen](QRgb colour) { return screen.take(colour); });
 
     screen.context = xcb_generate_id(screen.connection);
     xcb_create_gc(screen.connection, screen.context, xcb_window_t(window.winId()), 0, nullptr);
@@ -176,23 +219,17 @@ void ColourMapPainter::flush()
     m_window.render(&picture, QPoint(), QRegion(area));
     m_rendering = false;
 
-    // Rows of whole 32-bit words, sent in strips that keep each request small.
-    const int stride = (area.width() + 3) & ~3;
+    // Rows of whole 32-bit words, as an 8-bit image keeps them, sent in strips that keep each
+    // request small.
+    const QImage pixels = m_screen->matcher->match(picture, area.topLeft());
+    const int stride = int(pixels.bytesPerLine());
     const int rowsPerStrip = qMax(1, 60000 / stride);
-    QByteArray pixels;
     for (int top = 0; top < area.height(); top += rowsPerStrip) {
         const int rows = qMin(rowsPerStrip, area.height() - top);
-        pixels.fill('\0', qsizetype(stride) * rows);
-        for (int y = 0; y < rows; ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(top + y));
-            auto *out = reinterpret_cast<quint8 *>(pixels.data()) + qsizetype(y) * stride;
-            for (int x = 0; x < area.width(); ++x)
-                out[x] = m_screen->pixel(line[x]);
-        }
         xcb_put_image(m_screen->connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
             xcb_window_t(m_window.winId()), m_screen->context, quint16(area.width()), quint16(rows),
-            qint16(area.x()), qint16(area.y() + top), 0, 8, quint32(pixels.size()),
-            reinterpret_cast<const quint8 *>(pixels.constData()));
+            qint16(area.x()), qint16(area.y() + top), 0, 8, quint32(stride * rows),
+            pixels.constScanLine(top));
     }
     xcb_flush(m_screen->connection);
 }

@@ -2,14 +2,59 @@
 
 #include "platform/Application.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
+
+// Turns pictures into the pixels of a screen of 8 bits per pixel through the cells it takes in
+// the screen's colour map. Colours asked for exactly are shown exactly. Every other colour is
+// dithered in a pattern fixed to the screen position, so that repainting part of the window shows
+// the same pixels as before: greys and near greys among a ramp of 16 greys, so that they stay
+// grey, the rest channel by channel among a cube of 5 reds, 6 greens and 5 blues, so that a patch
+// keeps its colour on average.
+class ColourMatcher
+{
+public:
+    // A cell of the colour map for a colour: its pixel value and the colour the screen keeps in
+    // it; none when the map is full.
+    struct Cell
+    {
+        quint8 pixel;
+        QRgb colour;
+    };
+    using Take = std::function<std::optional<Cell>(QRgb colour)>;
+
+    // Takes the cells for `exact`, the colours the canvas names, the ramp and the cube.
+    ColourMatcher(const QList<QRgb> &exact, const Take &take);
+
+    // `picture` (32-bit) as pixel values, its top-left pixel at `screenPos`; the colour table
+    // gives each value's colour.
+    QImage match(const QImage &picture, QPoint screenPos = QPoint()) const;
+
+    static constexpr int greyLevels = 16;
+    static constexpr int redLevels = 5;
+    static constexpr int greenLevels = 6;
+    static constexpr int blueLevels = 5;
+
+private:
+    quint8 cubePixel(int red, int green, int blue) const
+    {
+        return m_cube[(red * greenLevels + green) * blueLevels + blue];
+    }
+
+    QList<QRgb> m_table; // by pixel value; transparent where no cell was taken
+    QHash<QRgb, quint8> m_exact;
+    QList<quint8> m_greys;
+    QList<quint8> m_cube; // by red, then green, then blue level
+};
 
 // Qt paints widgets only on X screens of 15 bits per pixel or more. On a screen of 8 bits, whose
 // pixels index a colour map, this paints the window itself: it renders what the window and its

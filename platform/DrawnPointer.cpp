@@ -36,7 +36,10 @@ void DrawnPointer::place(QPoint screenPos)
 
 void DrawnPointer::appear()
 {
-    m_shape = pointerShapeOver(m_window);
+    // A window that still shows this pointer's sprite from the last lesson keeps its shape, as a
+    // window keeps its pointer shape between lessons.
+    if (m_window.cursor().shape() != Qt::BitmapCursor)
+        m_shape = pointerShapeOver(m_window);
     hideSystemPointer();
     // Movements of the real pointer anywhere over the window, buttons included, reach its
     // native window first.
@@ -49,9 +52,6 @@ void DrawnPointer::appear()
 
 void DrawnPointer::hideSystemPointer()
 {
-    m_windowCursor = m_window.testAttribute(Qt::WA_SetCursor)
-        ? std::optional<QCursor>(m_window.cursor())
-        : std::nullopt;
     m_window.setCursor(Qt::BlankCursor);
 }
 
@@ -65,15 +65,14 @@ void DrawnPointer::windowCursorChanged()
     redraw(before);
 }
 
-// Runs in the event loop, which brings the uncovered pixels to the screen right after.
+// Runs in the event loop, which brings the uncovered pixels to the screen right after. The
+// system pointer takes the drawn one's shape, made from the same sprite, so that only its place
+// changes; the window's next glide sets its own shape again.
 void DrawnPointer::handOver()
 {
     m_hotSpot.reset();
     hide();
-    if (m_windowCursor)
-        m_window.setCursor(*m_windowCursor);
-    else
-        m_window.unsetCursor();
+    m_window.setCursor(pointerCursor(m_shape, m_window.devicePixelRatioF()));
 }
 
 void DrawnPointer::redraw(const QRect &before)

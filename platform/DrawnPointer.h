@@ -14,7 +14,7 @@
 // It takes the shape the window's pointer shape asks for, the moment the window sets it. While it
 // shows, the system pointer is hidden over the window (buttons keep their own), so that one
 // pointer is seen. After a lesson it rests where the lesson left it until the real pointer moves
-// over the window, which then takes over with the window's pointer shape.
+// over the window, which then takes over in the drawn pointer's shape, made from the same sprite.
 class DrawnPointer : public QWidget, public Pointer
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ private:
     void appear();
     void windowCursorChanged();
     void handOver();
-    // Keeps the window's own pointer shape aside and hides the system pointer over the window.
+    // Hides the system pointer over the window; the sprite shows the window's pointer shape.
     void hideSystemPointer();
     // Repaints at once what the sprite covered at `before` and what it covers now.
     void redraw(const QRect &before);
@@ -45,8 +45,6 @@ private:
     QWidget &m_window;
     std::optional<QPoint> m_hotSpot;
     PointerShape m_shape = PointerShape::Arrow;
-    // The window's own pointer shape while the system pointer is hidden; none when it has none.
-    std::optional<QCursor> m_windowCursor;
     // From a placement until the event loop waits for input again: the lesson is running.
     bool m_lessonRunning = false;
 };

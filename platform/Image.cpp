@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
 
@@ -33,28 +34,33 @@ TCanvas::TCanvas(QImage &picture, TImage &owner)
     , m_owner(owner)
 { }
 
+void TCanvas::reset()
+{
+    m_settings = Settings();
+}
+
 void TCanvas::setBrushStyle(BrushStyle style)
 {
-    m_brushStyle = style;
-    m_nullBrush = false;
+    m_settings.brushStyle = style;
+    m_settings.nullBrush = false;
 }
 
 QPen TCanvas::pen() const
 {
-    return QPen(toQColor(m_penColor), m_penWidth);
+    return QPen(toQColor(m_settings.penColor), m_settings.penWidth);
 }
 
 QBrush TCanvas::brush() const
 {
-    if (m_nullBrush || m_brushStyle == BrushStyle::Clear)
+    if (m_settings.nullBrush || m_settings.brushStyle == BrushStyle::Clear)
         return Qt::NoBrush;
     return toQColor(clWhite);
 }
 
 QFont TCanvas::font() const
 {
-    QFont font(m_fontName);
-    font.setPixelSize(static_cast<int>(std::lround(m_fontSize * 96.0 / 72.0)));
+    QFont font(m_settings.fontName);
+    font.setPixelSize(static_cast<int>(std::lround(m_settings.fontSize * 96.0 / 72.0)));
     // Smoothed in grey levels only: a glyph's inner pixels take exactly the font colour and only
     // its edges blend with the picture beneath. Subpixel smoothing would fringe them in colour.
     font.setStyleStrategy(
@@ -89,12 +95,29 @@ void TCanvas::textOut(int x, int y, const QString &text)
     QPainter painter(&m_picture);
     painter.setFont(font());
     const QRect cell = painter.boundingRect(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-    if (m_brushStyle == BrushStyle::Solid)
+    if (m_settings.brushStyle == BrushStyle::Solid)
         painter.fillRect(cell, toQColor(clWhite));
-    painter.setPen(toQColor(m_fontColor));
+    painter.setPen(toQColor(m_settings.fontColor));
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
     m_owner.update();
     emit m_owner.textDrawn(text);
+}
+
+// The character cells and the glyphs' ink, which may reach past the cells, with a pixel around
+// them for the smoothed edges.
+QRect TCanvas::textRect(int x, int y, const QString &text) const
+{
+    const QFontMetrics metrics(font());
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
+    return cell.united(ink).adjusted(-1, -1, 1, 1);
+}
+
+void TCanvas::draw(int x, int y, const QImage &graphic)
+{
+    QPainter painter(&m_picture);
+    painter.drawImage(x, y, graphic);
+    m_owner.update();
 }
 
 TImage::TImage(QWidget *parent)
@@ -139,14 +162,14 @@ TCanvas &TImage::canvas()
         blank.fill(Qt::white);
         setPicture(std::move(blank));
     }
-    return *m_canvas;
+    return m_canvas;
 }
 
 void TImage::setPicture(QImage picture, const QString &name)
 {
     m_picture = std::move(picture);
     m_pictureName = name;
-    m_canvas = std::make_unique<TCanvas>(m_picture, *this);
+    m_canvas.reset();
     if (m_autoSize && m_picture.width() > 0 && m_picture.height() > 0)
         resize(m_picture.size()); // marks the old and the new bounds for repaint
     // Where the picture covers the control, nothing beneath it needs painting first.

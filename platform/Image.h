@@ -18,7 +18,7 @@ class TImage;
 // Drawing surface of a picture, with the conventions the program was written for: a figure in
 // the box (x1, y1)-(x2, y2) covers columns x1..x2-1 and rows y1..y2-1, lines are 1-pixel and
 // not antialiased, text is smoothed in grey levels and placed by the top-left corner of its first
-// character cell. A fresh picture comes with a fresh canvas in its default settings.
+// character cell. A fresh picture comes with its canvas in the default settings again.
 class TCanvas
 {
 public:
@@ -26,34 +26,46 @@ public:
 
     TCanvas(QImage &picture, TImage &owner);
 
-    void setPenColor(TColor color) { m_penColor = color; }
-    void setPenWidth(int width) { m_penWidth = width; }
+    // Back to the default settings, for a new picture.
+    void reset();
+
+    void setPenColor(TColor color) { m_settings.penColor = color; }
+    void setPenWidth(int width) { m_settings.penWidth = width; }
     void setBrushStyle(BrushStyle style);
     // Shapes are drawn hollow until the brush is next changed.
-    void selectNullBrush() { m_nullBrush = true; }
-    void setFontName(const QString &name) { m_fontName = name; }
+    void selectNullBrush() { m_settings.nullBrush = true; }
+    void setFontName(const QString &name) { m_settings.fontName = name; }
     // In points; at 96 pixels per inch, 16 points are 21 pixels.
-    void setFontSize(int points) { m_fontSize = points; }
-    void setFontColor(TColor color) { m_fontColor = color; }
+    void setFontSize(int points) { m_settings.fontSize = points; }
+    void setFontColor(TColor color) { m_settings.fontColor = color; }
 
     void ellipse(int x1, int y1, int x2, int y2);
     void rectangle(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, const QString &text);
+    // Every pixel that textOut(x, y, text) may change in the current font.
+    QRect textRect(int x, int y, const QString &text) const;
+    // Copies `graphic` onto the picture with its top-left corner at (x, y).
+    void draw(int x, int y, const QImage &graphic);
 
 private:
     QPen pen() const;
     QBrush brush() const;
     QFont font() const;
 
+    struct Settings
+    {
+        TColor penColor = clBlack;
+        int penWidth = 1;
+        BrushStyle brushStyle = BrushStyle::Solid; // a solid brush is white: nothing recolours it
+        bool nullBrush = false;
+        QString fontName = QStringLiteral("Tahoma");
+        int fontSize = 8;
+        TColor fontColor = clBlack;
+    };
+
     QImage &m_picture;
     TImage &m_owner; // shows the change at its next paint
-    TColor m_penColor = clBlack;
-    int m_penWidth = 1;
-    BrushStyle m_brushStyle = BrushStyle::Solid; // a solid brush is white: nothing recolours it
-    bool m_nullBrush = false;
-    QString m_fontName = QStringLiteral("Tahoma");
-    int m_fontSize = 8;
-    TColor m_fontColor = clBlack;
+    Settings m_settings;
 };
 
 // Image control: shows one picture at its top-left corner, unscaled. With auto-size on it takes
@@ -77,7 +89,7 @@ public:
     void loadFromFile(const QByteArray &path);
     void clear();
     // The canvas of the picture; without a picture, first makes a white one of the control's size.
-    // It lives as long as the picture: the next load or clear destroys it.
+    // It lives as long as the control: each new picture (a load or a clear) resets its settings.
     TCanvas &canvas();
 
 signals:
@@ -94,6 +106,6 @@ private:
 
     QImage m_picture;
     QString m_pictureName;
-    std::unique_ptr<TCanvas> m_canvas;
+    TCanvas m_canvas { m_picture, *this }; // after m_picture, which it draws on
     bool m_autoSize = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/PointerSprite.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 #include <QWidget>
 
@@ -50,7 +52,14 @@ void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot)
 {
     painter.save();
     painter.translate(hotSpot);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // At one device pixel per point, the outlines through pixel centres are drawn unsmoothed: a
+    // sprite of black and white pixels only, as a system pointer is. Finer resolutions smooth
+    // them, which keeps the shape the same and its edges sharp.
+    const bool smooth = painter.deviceTransform().type() > QTransform::TxTranslate;
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    // Unsmoothed, Qt fills the pixel whose top-left corner a point names, not its centre.
+    if (!smooth)
+        painter.translate(-0.5, -0.5);
     // Round joins keep the sharp tip within the hot spot's pixel; a mitre would overshoot it.
     QPen outlinePen(Qt::black, 1.0);
     outlinePen.setJoinStyle(Qt::RoundJoin);
@@ -68,6 +77,18 @@ void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot)
 QRect pointerBounds(PointerShape shape, QPoint hotSpot)
 {
     return outlineBounds(shape).translated(hotSpot);
+}
+
+QCursor pointerCursor(PointerShape shape, qreal devicePixelRatio)
+{
+    const QRect bounds = pointerBounds(shape, QPoint(0, 0));
+    QPixmap sprite(bounds.size() * devicePixelRatio);
+    sprite.setDevicePixelRatio(devicePixelRatio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    paintPointer(painter, shape, -bounds.topLeft());
+    painter.end();
+    return QCursor(sprite, -bounds.left(), -bounds.top());
 }
 
 PointerShape pointerShapeOver(const QWidget &widget)

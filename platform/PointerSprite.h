@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QCursor;
 class QPainter;
 class QWidget;
 
@@ -18,6 +19,9 @@ void paintPointer(QPainter &painter, PointerShape shape, QPoint hotSpot);
 
 // Every pixel paintPointer may change for that hot spot, in the same coordinates.
 QRect pointerBounds(PointerShape shape, QPoint hotSpot);
+
+// A system pointer of the same sprite, for a screen of `devicePixelRatio` device pixels per point.
+QCursor pointerCursor(PointerShape shape, qreal devicePixelRatio);
 
 // The shape the system pointer shows over `widget`, which the drawn pointer copies: the hand once
 // the window has set it, otherwise the arrow.

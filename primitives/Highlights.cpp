@@ -40,14 +40,18 @@ void TForm1::BlinkHighlight(Shape shape, int x1, int y1, int x2, int y2, const Q
 // 500 ms; the text stays green on the picture. A negative count draws nothing.
 void TForm1::FlashText(const QString &text, int count, int x, int y)
 {
-    // Kept across the pumps below: nothing they run loads or clears a picture (no lesson button
-    // and no Back button is visible during a lesson), so the canvas outlives them.
+    // The canvas lives as long as the image, so it outlives the pumps below.
     TCanvas &canvas = Image1->canvas();
     canvas.setBrushStyle(TCanvas::BrushStyle::Clear);
     canvas.setFontName(QStringLiteral("Arial"));
     canvas.setFontSize(16);
+    // Each colour goes over the slide as it was beneath the text, so that the smoothed edges blend
+    // with the slide alone, never with the colours before: every cycle looks the same.
+    const QRect area = canvas.textRect(x, y, text);
+    const QImage beneath = Image1->picture().copy(area);
     for (int cycle = 0; cycle <= count; ++cycle) {
         for (TColor color : { clRed, clYellow, clGreen }) {
+            canvas.draw(area.left(), area.top(), beneath);
             canvas.setFontColor(color);
             canvas.textOut(x, y, text);
             PumpMessages();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -25,7 +26,7 @@ namespace {
 using namespace SlideGeometry;
 
 // The part of the tab page that the options fill.
-constexpr QRect pageArea { 16, 74, 583, 402 };
+constexpr QRect pageArea { 16, 74, 635, 402 };
 
 QSpinBox *makeSpin(int value, int maximum, const QString &suffix = QString(), bool enabled = true)
 {
@@ -53,6 +54,39 @@ QFormLayout *form()
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     return layout;
 }
+
+// A check box whose mark and label are drawn `drop` pixels lower than the style centres them: a
+// form centres a check box and its field on one line, but a spin box or a combo box draws its
+// text a little below its middle.
+class DroppedCheck : public QCheckBox
+{
+public:
+    DroppedCheck(const QString &text, int drop)
+        : QCheckBox(text)
+        , m_drop(drop)
+    {
+        setChecked(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect.translate(0, m_drop);
+        p.drawControl(QStyle::CE_CheckBox, option);
+    }
+
+private:
+    int m_drop;
+};
+
+// How far a spin box's and a combo box's text lie below a check box's beside them in a form row.
+constexpr int spinBoxDrop = 2;
+constexpr int comboBoxDrop = 1;
+// And in a row of its own, where the row centres each widget in its full height.
+constexpr int rowDrop = 1;
 
 QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
 {
@@ -173,14 +207,14 @@ QWidget *imagesPage(Scene &scene)
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     QFormLayout *colour = form();
-    colour->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
+    colour->addRow(new DroppedCheck(QStringLiteral("Reduce images above"), spinBoxDrop),
         row({ makeSpin(300, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
             makeSpin(150, 2400, QStringLiteral(" dpi")) }));
     colour->addRow(QStringLiteral("Compression:"), makeCombo({ "JPEG" }));
     colour->addRow(QStringLiteral("Quality:"), makeCombo({ "High" }));
     layout->addWidget(group(QStringLiteral("Color and grayscale images"), colour));
     QFormLayout *mono = form();
-    mono->addRow(makeCheck(QStringLiteral("Reduce images above"), true),
+    mono->addRow(new DroppedCheck(QStringLiteral("Reduce images above"), spinBoxDrop),
         row({ makeSpin(1200, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
             makeSpin(600, 2400, QStringLiteral(" dpi")) }));
     mono->addRow(QStringLiteral("Compression:"), makeCombo({ "Lossless (fax group 4)" }));
@@ -204,7 +238,8 @@ QWidget *fontsPage()
             makeRadio(QStringLiteral("Do not embed fonts"), false) })));
     auto *subset = new QVBoxLayout;
     subset->addLayout(
-        row({ makeCheck(QStringLiteral("Embed only the characters used when less than"), true),
+        row({ new DroppedCheck(
+                  QStringLiteral("Embed only the characters used when less than"), rowDrop),
             makeSpin(100, 100, QStringLiteral(" %")),
             makeLabel(QStringLiteral("of a font is used")) }));
     layout->addWidget(group(QStringLiteral("Subsets"), subset));
@@ -272,7 +307,8 @@ QWidget *securityPage()
     passwords->addRow(QStringLiteral("Password to change the settings:"), makePassword());
     layout->addWidget(group(QStringLiteral("Passwords"), passwords));
     QFormLayout *allowed = form();
-    allowed->addRow(makeCheck(QStringLiteral("Printing"), true), makeCombo({ "High quality" }));
+    allowed->addRow(
+        new DroppedCheck(QStringLiteral("Printing"), comboBoxDrop), makeCombo({ "High quality" }));
     allowed->addRow(makeCheck(QStringLiteral("Copying text and images"), true));
     allowed->addRow(makeCheck(QStringLiteral("Changing the document"), false));
     allowed->addRow(makeCheck(QStringLiteral("Filling in forms and signing"), true));
@@ -344,14 +380,17 @@ QWidget *aboutPage()
         QStringLiteral("Settings folder:"), makeLabel(QStringLiteral("Folvane/Settings")));
     layout->addWidget(group(QStringLiteral("Details"), details));
     layout->addStretch();
-    layout->addLayout(row({ makeButton(QStringLiteral("Restore Default Settings")) }));
+    // Roomy as the dialog's other buttons: their labels keep 10 pixels or more from the edges.
+    QPushButton *restore = makeButton(QStringLiteral("Restore Default Settings"));
+    restore->setMinimumWidth(restore->fontMetrics().horizontalAdvance(restore->text()) + 2 * 16);
+    layout->addLayout(row({ restore }));
     return page;
 }
 
 QImage preferencesSlide(const QString &name, int tab)
 {
-    // The dialog stands on the bare desktop: it opens from the Printers window in one lesson and
-    // from the word processor's print dialog in another.
+    // The dialog fills the slide: it opens from the Printers window in one lesson and from the
+    // word processor's print dialog in another, and covers either.
     Scene scene(name);
     scene.addWindow(Preferences::dialog, QStringLiteral("Folvane Printing Preferences"),
         Glyph::FolvanePrinter, Scene::Focus::Active, Scene::Kind::Dialog);
@@ -383,9 +422,9 @@ QImage preferencesSlide(const QString &name, int tab)
 
     QPushButton *ok = scene.place(makeButton(QStringLiteral("OK"), true), Preferences::okButton);
     scene.expectAt(QStringLiteral("OK button"), ok, Preferences::okButton);
-    scene.place(makeButton(QStringLiteral("Cancel")), Preferences::okButton.translated(86, 0));
+    scene.place(makeButton(QStringLiteral("Cancel")), Preferences::okButton.translated(92, 0));
     scene.place(makeButton(QStringLiteral("Apply"), false, false),
-        Preferences::okButton.translated(172, 0));
+        Preferences::okButton.translated(184, 0));
     return scene.picture();
 }
 

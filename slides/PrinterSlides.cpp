@@ -133,15 +133,17 @@ QListWidget *makeTiles(const QList<PrinterTile> &tiles, QObject *delegateOwner)
     return list;
 }
 
-void addGroupHeader(Scene &scene, int top, const QString &title)
+QLabel *addGroupHeader(Scene &scene, int top, const QString &title)
 {
+    const int left = Printers::headingLeft;
     QLabel *label
         = scene.place(makeLabel(title, Look::uiFont(12, QFont::Bold), QColor(0x1f, 0x4f, 0x8f)),
-            QRect(180, top, 120, 14));
+            QRect(left, top, 120, 14));
     label->adjustSize();
-    label->move(180, top);
-    scene.place(new Rule(QColor(0xc9, 0xd6, 0xe6)),
-        QRect(180 + label->width() + 8, top, 475 - label->width() - 8, 14));
+    label->move(left, top);
+    const int ruleLeft = left + label->width() + 8;
+    scene.place(new Rule(QColor(0xc9, 0xd6, 0xe6)), QRect(ruleLeft, top, 655 - ruleLeft, 14));
+    return label;
 }
 
 QVBoxLayout *stack(QWidget *container, int spacing)
@@ -191,7 +193,8 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
     column->addStretch();
 
     scene.place(new Fill(Qt::white), Printers::itemArea);
-    addGroupHeader(scene, 77, QStringLiteral("PDF printers (1)"));
+    QLabel *pdfHeading
+        = addGroupHeader(scene, Printers::pdfHeading.top(), QStringLiteral("PDF printers (1)"));
     QListWidget *pdf = scene.place(
         makeTiles(
             { { "Folvane", "Ready", "PDF printer", Glyph::FolvanePrinter, shared, true } }, &scene),
@@ -208,15 +211,23 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
         return QRect(tile.left() + 1, tile.top() + 1, tileWidth - 2, tileHeadroom);
     });
 
-    addGroupHeader(scene, 160, QStringLiteral("Office printers (3)"));
+    QLabel *officeHeading = addGroupHeader(
+        scene, Printers::officeHeading.top(), QStringLiteral("Office printers (3)"));
+    for (const auto &[heading, expected] : { std::pair(pdfHeading, Printers::pdfHeading),
+             std::pair(officeHeading, Printers::officeHeading) })
+        scene.expectThat([heading = heading, expected = expected]() -> QString {
+            if (!expected.contains(heading->geometry()))
+                return QStringLiteral("\"%1\" reaches past its place").arg(heading->text());
+            return {};
+        });
     scene.place(makeTiles({ { "Office Laser 2", "Ready", "Second floor", Glyph::Printer },
                               { "Color Inkjet 4", "Ready", "Design studio", Glyph::InkjetPrinter },
                               { "Front Desk Copier", "Offline", "Reception", Glyph::Copier } },
                     &scene),
-        QRect(192, 182, 470, 2 * (tileHeight + tileGap)));
-    addGroupHeader(scene, 290, QStringLiteral("Fax (1)"));
+        QRect(192, 186, 470, 2 * (tileHeight + tileGap)));
+    addGroupHeader(scene, 294, QStringLiteral("Fax (1)"));
     scene.place(makeTiles({ { "Fax", "Ready", "Fax modem", Glyph::Fax } }, &scene),
-        QRect(192, 312, 464, tileHeight + tileGap));
+        QRect(192, 316, 464, tileHeight + tileGap));
 }
 
 QMenu *makePrinterMenu(Scene &scene, bool preferences)

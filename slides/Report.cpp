@@ -105,7 +105,13 @@ void ReportPage::paintEvent(QPaintEvent *)
     paragraph(p, 212,
         QStringLiteral("Visits and loans rose in every quarter, as the table below shows."));
 
-    // The band between here and the table stays empty.
+    // The band between here and the table stays empty but for a quiet note on the table.
+    const QRect note
+        = SlideGeometry::Page::tableNote.translated(-SlideGeometry::Page::sheet.topLeft());
+    p.setFont(Look::serifFont(12, QFont::Normal, true));
+    p.setPen(QColor(0x7a, 0x80, 0x88));
+    p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Table 1. Visits, loans and new members, by quarter"));
     table(p, 286);
     heading(p, 392, QStringLiteral("Looking ahead"));
     paragraph(p, 414,

@@ -60,11 +60,14 @@ protected:
     }
 };
 
-// A field of the dialog's one column of fields, with its label on the left.
+// A field of the dialog's one column of fields, with its label on the left on the field's
+// baseline: a field's text sits half a pixel lower in an odd height, and so does the label.
 template <typename Field>
 Field *placeField(Scene &scene, const QString &label, Field *field, const QRect &rect)
 {
-    scene.place(makeLabel(label), QRect(123, rect.top() + 4, 64, 16));
+    constexpr int labelHeight = 16;
+    scene.place(makeLabel(label),
+        QRect(123, rect.top() + (rect.height() - labelHeight + 1) / 2, 64, labelHeight));
     return scene.place(field, rect);
 }
 
@@ -155,8 +158,8 @@ QImage saveSlide(const QString &name, bool folderListOpen)
             [=] { return list->visualItemRect(chosen); }, Save::chosenFolder);
         // The open list hides whole fields: its edges keep clear of those it leaves in sight.
         scene.expectThat([&scene, fields] {
-            for (const QWidget *field : fields) {
-                const QRect at(field->mapTo(&scene, QPoint(0, 0)), field->size());
+            for (const QWidget *shown : fields) {
+                const QRect at(shown->mapTo(&scene, QPoint(0, 0)), shown->size());
                 if (Save::folderList.intersects(at.adjusted(-2, -2, 2, 2))
                     && !Save::folderList.contains(at))
                     return QStringLiteral("the folder list cuts a field at (%1, %2)")

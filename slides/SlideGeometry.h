@@ -34,8 +34,13 @@ namespace Printers {
 inline constexpr QRect window { 0, 0, 668, 533 };
 inline constexpr QRect menuBar { 3, 27, 662, 22 };
 inline constexpr QRect toolBar { 3, 49, 662, 24 };
-inline constexpr QRect taskPane { 3, 74, 168, 455 };
-inline constexpr QRect itemArea { 171, 74, 494, 455 };
+// The task pane ends left of the Folvane outline on 1.bmp.
+inline constexpr QRect taskPane { 3, 74, 140, 455 };
+inline constexpr QRect itemArea { 143, 74, 522, 455 };
+// The group headings above and below the Folvane tile: clear of the outline around it.
+inline constexpr int headingLeft = 152;
+inline constexpr QRect pdfHeading { headingLeft, 75, 96, 14 };
+inline constexpr QRect officeHeading { headingLeft, 164, 116, 14 };
 // The Folvane tile: icon, name and status (1.bmp, 0.bmp).
 inline constexpr QRect folvaneTile { 192, 103, 226, 44 };
 // Empty part of the item area, below the last printer.
@@ -77,12 +82,14 @@ inline constexpr QPoint fileMenuOrigin { 9, 49 };
 inline constexpr QRect printItem { 9, 246, 238, 22 };
 } // namespace Writer
 
-// The report's page, which runs on below the window's edge, and a band of it left blank between
-// two sections, where the conversion caption is flashed on 10.bmp and the pointer rests on 10.bmp,
-// 16.bmp and 18.bmp.
+// The report's page, which runs on below the window's edge. Above its table a band is left blank
+// for the conversion caption flashed on 10.bmp, beside a quiet note on the table, and the pointer
+// rests right of the note on 10.bmp, 16.bmp and 18.bmp.
 namespace Page {
 inline constexpr QRect sheet { 64, 101, 540, 700 };
-inline constexpr QRect quietBand { 96, 336, 452, 44 };
+inline constexpr QRect quietBand { 96, 336, 452, 36 };
+inline constexpr QRect tableNote { 112, 373, 300, 13 };
+inline constexpr QRect pointerRest { 440, 336, 108, 50 };
 } // namespace Page
 
 // The word processor's print dialog (12.bmp). Its top and bottom edges run between the toolbar's
@@ -90,37 +97,50 @@ inline constexpr QRect quietBand { 96, 336, 452, 44 };
 namespace Print {
 inline constexpr QRect dialog { 96, 73, 488, 439 };
 inline constexpr QRect printerList { 117, 172, 446, 80 };
-// The Folvane printer's icon and name in the printer list.
-inline constexpr QRect folvaneItem { 353, 173, 49, 49 };
-inline constexpr QRect preferencesButton { 300, 449, 94, 26 };
-inline constexpr QRect printButton { 300, 476, 94, 26 };
-inline constexpr QRect cancelButton { 400, 476, 84, 26 };
+// Each printer's icon stands this far below the top of its place in the list, so that the hand
+// resting on the Folvane icon ends above the name.
+inline constexpr int iconHeadroom = 10;
+inline constexpr int iconHeight = 32 + iconHeadroom;
+// The Folvane printer's icon and name in the printer list, and its name below the icon.
+inline constexpr QRect folvaneItem { 353, 173, 49, 59 };
+inline constexpr QRect folvaneName = folvaneItem.adjusted(0, iconHeight, 0, 0);
+// "Preferences..." just above "Print": the lesson points at each near their common edge, where
+// the hand covers the buttons' left parts. Their labels stand right of it.
+inline constexpr QRect preferencesButton { 300, 449, 155, 26 };
+inline constexpr QRect printButton { 300, 476, 155, 26 };
+inline constexpr int buttonLabelLeft = 64; // from the button's left edge
+inline constexpr QRect preferencesLabel = preferencesButton.adjusted(buttonLabelLeft, 0, 0, 0);
+inline constexpr QRect printLabel = printButton.adjusted(buttonLabelLeft, 0, 0, 0);
+inline constexpr QRect cancelButton { 461, 476, 110, 26 };
 } // namespace Print
 
 // Folvane Printing Preferences (A.bmp to G.bmp): one slide per tab, the tab of the slide's letter
 // chosen.
 namespace Preferences {
-inline constexpr QRect dialog { 0, 0, 616, 531 };
-inline constexpr QRect tabWidget { 5, 36, 605, 451 };
-// The step runs fix a narrow range for each boundary between two tabs; within it the narrow labels
-// get the widest tabs, so that every label keeps at least tabLabelRoom pixels on each side.
+inline constexpr QRect dialog { 0, 0, 668, 533 };
+inline constexpr QRect tabWidget { 5, 36, 657, 451 };
+// The step runs fix a narrow range for each boundary between two tabs (each run's last point at
+// least 2 pixels inside the next tab). Within them the room beside each label is as even as the
+// ranges let it be: "Fonts" cannot be narrower than 53 pixels, and "Security" and "Output" share
+// no more than 87.
 inline constexpr std::array<QRect, 7> tabs { {
     { 5, 36, 50, 24 },
-    { 55, 36, 54, 24 },
-    { 109, 36, 60, 24 },
-    { 169, 36, 39, 24 },
-    { 208, 36, 47, 24 },
-    { 255, 36, 40, 24 },
-    { 295, 36, 46, 24 },
+    { 55, 36, 60, 24 },
+    { 115, 36, 53, 24 },
+    { 168, 36, 40, 24 },
+    { 208, 36, 46, 24 },
+    { 254, 36, 41, 24 },
+    { 295, 36, 42, 24 },
 } };
 inline constexpr int tabLabelRoom = 4;
-inline constexpr QRect okButton { 353, 495, 80, 24 };
+inline constexpr QRect okButton { 383, 495, 86, 24 };
 } // namespace Preferences
 
 // The printer's "Save PDF File" dialog (14.bmp, 15.bmp), over the word processor, its top and
-// bottom edges between lines of the page. Its fields stand in one column, a field's pitch apart.
+// bottom edges between lines of the page, its left edge over the italic subtitle's first letter.
+// Its fields stand in one column, a field's pitch apart.
 namespace Save {
-inline constexpr QRect dialog { 112, 112, 464, 384 };
+inline constexpr QRect dialog { 110, 112, 466, 384 };
 inline constexpr int fieldPitch = 29;
 // The document's title, author, subject and keywords, one below the other.
 inline constexpr QRect titleField { 190, 216, 272, 24 };

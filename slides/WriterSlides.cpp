@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -147,6 +148,44 @@ protected:
 private:
     QString m_text;
 };
+
+// A push button with its icon near the left edge and its label centred in the part of the button
+// right of `labelLeft`.
+class OffsetLabelButton : public QPushButton
+{
+public:
+    OffsetLabelButton(Glyph glyph, const QString &text, int labelLeft)
+        : QPushButton(glyphIcon(glyph), text)
+        , m_labelLeft(labelLeft)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        p.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QSize icon = iconSize();
+        p.drawPixmap(QPoint(10, (height() - icon.height()) / 2), option.icon.pixmap(icon));
+        option.icon = QIcon();
+        option.rect.setLeft(m_labelLeft);
+        p.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
+private:
+    int m_labelLeft;
+};
+
+// A printer's icon in the print dialog's list, with room above it.
+QIcon listIcon(Glyph glyph)
+{
+    QPixmap pixmap(32, Print::iconHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.drawPixmap(0, Print::iconHeadroom, glyphPixmap(glyph, 32));
+    return QIcon(pixmap);
+}
 
 QImage writerSlide(const QString &name, bool fileMenuOpen)
 {
@@ -342,8 +381,8 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
     scene.place(makeLabel(QStringLiteral("Printers on this computer:")), QRect(124, 153, 250, 16));
     auto *printers = scene.place(new QListWidget, Print::printerList);
     printers->setViewMode(QListView::IconMode);
-    printers->setIconSize(QSize(32, 32));
-    printers->setGridSize(QSize(104, 62));
+    printers->setIconSize(QSize(32, Print::iconHeight));
+    printers->setGridSize(QSize(104, Print::iconHeight + 30));
     printers->setMovement(QListView::Static);
     printers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     struct Printer
@@ -356,13 +395,16 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
               { "Folvane", Glyph::FolvanePrinter }, { "Front Desk Copier", Glyph::Copier },
               { "Fax", Glyph::Fax }, { "Office Laser 2", Glyph::Printer } };
     for (const Printer &printer : list)
-        new QListWidgetItem(
-            glyphIcon(printer.glyph, 32), QString::fromLatin1(printer.name), printers);
+        new QListWidgetItem(listIcon(printer.glyph), QString::fromLatin1(printer.name), printers);
     QListWidgetItem *folvane = printers->item(2);
     printers->setCurrentItem(folvane);
     scene.expectAt(
         QStringLiteral("Folvane printer"), printers->viewport(),
         [=] { return printers->visualItemRect(folvane); }, Print::folvaneItem);
+    scene.expectPlain(QStringLiteral("the Folvane icon's headroom"), printers->viewport(), [=] {
+        const QRect item = printers->visualItemRect(folvane);
+        return QRect(item.topLeft(), QSize(item.width(), Print::iconHeadroom));
+    });
 
     scene.place(makeLabel(QStringLiteral("Status:")), QRect(124, 258, 70, 16));
     scene.place(makeLabel(QStringLiteral("Ready")), QRect(196, 258, 200, 16));
@@ -398,16 +440,26 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
     copiesLayout->addWidget(makeCheck(QStringLiteral("Collate"), true));
     copiesLayout->addStretch();
 
-    QPushButton *preferences
-        = scene.place(makeButton(QStringLiteral("Preferences...")), Print::preferencesButton);
-    QPushButton *print = scene.place(makeButton(QStringLiteral("Print"), true), Print::printButton);
+    auto *preferences = scene.place(new OffsetLabelButton(Glyph::FolvanePrinter,
+                                        QStringLiteral("Preferences..."), Print::buttonLabelLeft),
+        Print::preferencesButton);
+    auto *print = scene.place(
+        new OffsetLabelButton(Glyph::Printer, QStringLiteral("Print"), Print::buttonLabelLeft),
+        Print::printButton);
+    print->setDefault(true);
     scene.expectAt(QStringLiteral("Preferences button"), preferences, Print::preferencesButton);
     scene.expectAt(QStringLiteral("Print button"), print, Print::printButton);
+    scene.expectThat([=]() -> QString {
+        for (const QPushButton *button : { preferences, print }) {
+            if (button->fontMetrics().horizontalAdvance(button->text())
+                > button->width() - Print::buttonLabelLeft - 8)
+                return QStringLiteral("\"%1\" is too wide for its place").arg(button->text());
+        }
+        return {};
+    });
     scene.place(
         makeButton(QStringLiteral("Find Printer...")), Print::cancelButton.translated(0, -27));
     scene.place(makeButton(QStringLiteral("Cancel")), Print::cancelButton);
-    scene.place(
-        makeButton(QStringLiteral("Apply"), false, false), Print::cancelButton.translated(90, 0));
     scene.place(makeCheck(QStringLiteral("Print to file"), false), QRect(114, 453, 120, 18));
 }
 

@@ -277,17 +277,24 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
     QCOMPARE(pointer->shape(), PointerShape::Hand);
     verifyScreen(*form, *pointer);
 
+    const QRect rested = pointerBounds(PointerShape::Hand, { 420, 510 });
+    const QImage restingHand = onScreen(form.get()).copy(rested);
     QTest::mouseMove(form->windowHandle(), QPoint(100, 100));
     QCOMPARE(pointer->hotSpot(), std::nullopt);
     QVERIFY(!pointer->isVisible());
-    QCOMPARE(form->cursor().shape(), Qt::PointingHandCursor);
     QTRY_COMPARE(
         onScreen(form.get()), form->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    const QRect rested = pointerBounds(PointerShape::Hand, { 420, 510 });
     QCOMPARE(onScreen(form.get()).copy(rested),
         form->Image1->picture()
             .copy(rested.translated(-form->Image1->pos()))
             .convertToFormat(QImage::Format_RGB32));
+    // The system pointer takes the same hand: its picture, laid on the window at its hot spot
+    // where the drawn hand rested, shows what the drawn hand showed.
+    const QCursor cursor = form->cursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QImage systemHand = onScreen(form.get());
+    QPainter(&systemHand).drawPixmap(QPoint(420, 510) - cursor.hotSpot(), cursor.pixmap());
+    QCOMPARE(systemHand.copy(rested), restingHand);
 
     // The next lesson brings it back, and hides the system pointer again.
     desktop.onPump = nullptr;

@@ -22,6 +22,7 @@ private slots:
     void flashTextCycles_data();
     void flashTextCycles();
     void flashedTextHasNoBackgroundAndEndsGreen();
+    void flashedCyclesLookTheSame();
     void textIsSmoothedInGrey_data();
     void textIsSmoothedInGrey();
 
@@ -197,6 +198,23 @@ void TestHighlights::flashedTextHasNoBackgroundAndEndsGreen()
     QVERIFY(text.height() >= 15 && text.height() <= 21);
     probe.ShowSlide(QStringLiteral("5.bmp"));
     QCOMPARE(colours(picture(), picture().rect()).keys(), QList<QRgb> { slide });
+}
+
+// Each colour is drawn over the slide as it was beneath the text: the last cycle shows exactly
+// what the first showed, with no fringes grown from the colours drawn before.
+void TestHighlights::flashedCyclesLookTheSame()
+{
+    QList<QImage> seen;
+    m_desktop->onSleep = [&] { seen.append(onScreen(m_form.get())); };
+    FormProbe(*m_form).FlashText(
+        QStringLiteral("Conversion from DOC to PDF in progress ..."), 5, 100, 345);
+    QCOMPARE(seen.size(), 18);
+    const QStringList names { "red", "yellow", "green" };
+    for (int colour = 0; colour < 3; ++colour) {
+        const QImage &first = seen.at(colour);
+        const QImage &last = seen.at(15 + colour);
+        QVERIFY2(first == last, qPrintable(names.at(colour) + " of the last cycle differs"));
+    }
 }
 
 void TestHighlights::textIsSmoothedInGrey_data()

@@ -63,6 +63,10 @@ void TestPointerSprite::sprite()
             if (pixel == background)
                 continue;
             QVERIFY2(deviceBounds.contains(x, y), "drawn outside the sprite's bounds");
+            // At 1x pixel-exact: black outline and white body, no smoothed greys.
+            if (ratio == 1)
+                QVERIFY2(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255),
+                    qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel, 0, 16)));
             ++changed;
             white += pixel == qRgb(255, 255, 255);
         }

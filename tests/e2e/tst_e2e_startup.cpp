@@ -206,6 +206,15 @@ void TestE2eStartup::firstScreenAtEveryDepth()
         return green;
     };
     QVERIFY2(welcomeGreen(window) > 300, qPrintable(QString::number(welcomeGreen(window))));
+    // The letters' insides in the welcome green itself, at the screen's precision: on a screen of
+    // 8 bits too, where the colour map holds it exactly.
+    int exactGreen = 0;
+    for (int y = 120; y < 150; ++y) {
+        for (int x = 100; x < 430; ++x)
+            exactGreen
+                += atScreenPrecision(window.pixel(x, y)) == atScreenPrecision(qRgb(0, 128, 0));
+    }
+    QVERIFY2(exactGreen > 100, qPrintable(QString::number(exactGreen)));
 
     // A lesson's first slide replaces the welcome line, in more than a handful of colours.
     QVERIFY(m_tutorial->clickAt(printerPropertiesButton));

@@ -72,6 +72,9 @@ void SlideFilesTest::emptySpaceIsPlain_data()
     QTest::newRow("10.bmp: band of the page") << QStringLiteral("10.bmp") << Page::quietBand;
     QTest::newRow("16.bmp: band of the page") << QStringLiteral("16.bmp") << Page::quietBand;
     QTest::newRow("18.bmp: band of the page") << QStringLiteral("18.bmp") << Page::quietBand;
+    for (const char *name : { "10.bmp", "16.bmp", "18.bmp" })
+        QTest::addRow("%s: where the pointer rests", name)
+            << QString::fromLatin1(name) << Page::pointerRest;
 }
 
 void SlideFilesTest::emptySpaceIsPlain()

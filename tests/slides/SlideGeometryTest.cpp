@@ -1,6 +1,9 @@
 #include "slides/SlideGeometry.h"
+#include "platform/PointerSprite.h"
 
 #include <QTest>
+
+#include <cmath>
 
 using namespace SlideGeometry;
 
@@ -60,8 +63,12 @@ private slots:
     void outlinesEncloseTheirSubject_data();
     void outlinesEncloseTheirSubject();
     void sharingOutlineSitsEvenly();
+    void ellipsePassesClear_data();
+    void ellipsePassesClear();
     void restingPointerLiesOnEmptySpace_data();
     void restingPointerLiesOnEmptySpace();
+    void handLeavesLabelsReadable_data();
+    void handLeavesLabelsReadable();
 };
 
 void SlideGeometryTest::pointerEndsOnItsControl_data()
@@ -171,6 +178,33 @@ void SlideGeometryTest::sharingOutlineSitsEvenly()
     QCOMPARE(outline.right() - subject.right(), subject.left() - outline.left());
 }
 
+void SlideGeometryTest::ellipsePassesClear_data()
+{
+    QTest::addColumn<QRect>("outline");
+    QTest::addColumn<QRect>("neighbour");
+    const QRect around = box(150, 90, 460, 160);
+    QTest::newRow("1.bmp: the task pane") << around << Printers::taskPane;
+    QTest::newRow("1.bmp: \"PDF printers (1)\"") << around << Printers::pdfHeading;
+    QTest::newRow("1.bmp: \"Office printers (3)\"") << around << Printers::officeHeading;
+}
+
+// The ellipse's outline keeps at least 3 pixels from what lies beside what it marks.
+void SlideGeometryTest::ellipsePassesClear()
+{
+    QFETCH(QRect, outline);
+    QFETCH(QRect, neighbour);
+    const QPointF centre = QRectF(outline).center();
+    const double rx = outline.width() / 2.0;
+    const double ry = outline.height() / 2.0;
+    const QRectF keepOut = QRectF(neighbour).adjusted(-3, -3, 3, 3);
+    for (int i = 0; i < 3600; ++i) {
+        const double angle = i * M_PI / 1800;
+        const QPointF point(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
+        QVERIFY2(!keepOut.contains(point),
+            describe(outline) + " passes within 3 pixels of " + describe(neighbour));
+    }
+}
+
 void SlideGeometryTest::restingPointerLiesOnEmptySpace_data()
 {
     QTest::addColumn<QPoint>("point");
@@ -182,9 +216,9 @@ void SlideGeometryTest::restingPointerLiesOnEmptySpace_data()
     row("0.bmp", fromWindow(420, 510), Printers::quietArea);
     row("1.bmp", fromWindow(420, 510), Printers::quietArea);
     row("1.bmp", fromWindow(400, 510), Printers::quietArea);
-    row("10.bmp", fromWindow(510, 370), Page::quietBand);
-    row("16.bmp", fromWindow(510, 370), Page::quietBand);
-    row("18.bmp", fromWindow(510, 370), Page::quietBand);
+    row("10.bmp", fromWindow(510, 370), Page::pointerRest);
+    row("16.bmp", fromWindow(510, 370), Page::pointerRest);
+    row("18.bmp", fromWindow(510, 370), Page::pointerRest);
 }
 
 // The pointer rests at least its own half width away from anything drawn.
@@ -193,6 +227,30 @@ void SlideGeometryTest::restingPointerLiesOnEmptySpace()
     QFETCH(QPoint, point);
     QFETCH(QRect, emptySpace);
     QVERIFY2(inside(point, emptySpace, 8), "less than 8 pixels inside " + describe(emptySpace));
+}
+
+void SlideGeometryTest::handLeavesLabelsReadable_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QRect>("label");
+    const auto row = [](const char *slide, const char *label, QPoint point, const QRect &rect) {
+        QTest::addRow("%s: %s beside the hand at (%d, %d)", slide, label, point.x(), point.y())
+            << point << rect;
+    };
+    row("12.bmp", "Folvane", fromWindow(370, 195), Print::folvaneName);
+    row("12.bmp", "Preferences...", fromWindow(350, 474), Print::preferencesLabel);
+    row("12.bmp", "Print", fromWindow(350, 474), Print::printLabel);
+    row("12.bmp", "Preferences...", fromWindow(350, 480), Print::preferencesLabel);
+    row("12.bmp", "Print", fromWindow(350, 480), Print::printLabel);
+}
+
+// The pointing hand covers none of the labels near where it rests, with a pixel to spare.
+void SlideGeometryTest::handLeavesLabelsReadable()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QRect, label);
+    const QRect hand = pointerBounds(PointerShape::Hand, point).adjusted(-1, -1, 1, 1);
+    QVERIFY2(!hand.intersects(label), describe(hand) + " covers " + describe(label));
 }
 
 QTEST_MAIN(SlideGeometryTest)

@@ -1,0 +1,166 @@
+#include "platform/ColourMapPainter.h"
+#include "platform/Image.h"
+
+#include <QtTest>
+
+#include <array>
+
+// Pictures as a screen of 8 bits per pixel shows them: which colours are exact, and what the
+// dithered rest looks like from a viewer's distance.
+class TestColourMap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void namedColoursAreExact();
+    void patchesAverageToTheirColour_data();
+    void patchesAverageToTheirColour();
+    void nearGreysShowInGreysOfTheirLightness_data();
+    void nearGreysShowInGreysOfTheirLightness();
+    void greysStayGrey();
+    void partOfThePictureMatchesAsTheWhole();
+
+private:
+    std::optional<ColourMatcher> m_matcher;
+};
+
+namespace {
+
+const QRgb gradientBand = qRgb(141, 178, 230);
+
+QImage plain(QRgb colour, QSize size = QSize(32, 32))
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+} // namespace
+
+// A colour map as a screen gives it: every colour asked for in a cell of its own.
+void TestColourMap::initTestCase()
+{
+    int taken = 0;
+    m_matcher.emplace(
+        QList<QRgb> { gradientBand }, [&taken](QRgb colour) -> std::optional<ColourMatcher::Cell> {
+            if (taken == 256)
+                return std::nullopt;
+            return ColourMatcher::Cell { quint8(taken++), colour };
+        });
+    QVERIFY(taken < 256);
+}
+
+void TestColourMap::namedColoursAreExact()
+{
+    for (QRgb colour : { gradientBand, toQColor(clGreen).rgb(), toQColor(clRed).rgb(),
+             toQColor(clYellow).rgb(), toQColor(clWhite).rgb(), toQColor(clBlack).rgb() }) {
+        const QImage shown
+            = m_matcher->match(plain(colour), QPoint(3, 5)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, plain(colour));
+    }
+}
+
+namespace {
+
+// The average of each channel over `picture`.
+std::array<double, 3> average(const QImage &picture)
+{
+    std::array<double, 3> sum {};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            sum[0] += qRed(pixel);
+            sum[1] += qGreen(pixel);
+            sum[2] += qBlue(pixel);
+        }
+    }
+    for (double &channel : sum)
+        channel /= picture.width() * picture.height();
+    return sum;
+}
+
+} // namespace
+
+void TestColourMap::patchesAverageToTheirColour_data()
+{
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("the title bar's blue") << qRgb(0x3d, 0x7a, 0xc4);
+    QTest::newRow("the brand's orange") << qRgb(0xd8, 0x5a, 0x26);
+    QTest::newRow("a link's blue") << qRgb(0x1f, 0x5c, 0xb0);
+    QTest::newRow("the default printer's green tick") << qRgb(0x2e, 0x9a, 0x4a);
+}
+
+// Seen from a little way off, a dithered patch has the patch's colour, within a few levels.
+void TestColourMap::patchesAverageToTheirColour()
+{
+    QFETCH(QRgb, colour);
+    const QImage shown = m_matcher->match(plain(colour)).convertToFormat(QImage::Format_RGB32);
+    const std::array<double, 3> seen = average(shown);
+    const int wanted[3] = { qRed(colour), qGreen(colour), qBlue(colour) };
+    for (int channel = 0; channel < 3; ++channel)
+        QVERIFY2(qAbs(seen[channel] - wanted[channel]) <= 8,
+            qPrintable(QStringLiteral("channel %1 averages %2, not %3")
+                           .arg(channel)
+                           .arg(seen[channel])
+                           .arg(wanted[channel])));
+}
+
+void TestColourMap::nearGreysShowInGreysOfTheirLightness_data()
+{
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("the word processor's grey around the page") << qRgb(0x8b, 0x92, 0x9b);
+    QTest::newRow("the PDF viewer's grey around the page") << qRgb(0x6e, 0x76, 0x80);
+    QTest::newRow("a window frame's light grey") << qRgb(0xd9, 0xdf, 0xe7);
+    QTest::newRow("a button's grey") << qRgb(0xef, 0xef, 0xef);
+}
+
+// Greys with a trace of colour show in pure greys, never in tints, as light as they are.
+void TestColourMap::nearGreysShowInGreysOfTheirLightness()
+{
+    QFETCH(QRgb, colour);
+    const QImage shown = m_matcher->match(plain(colour)).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
+                qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel, 0, 16)));
+        }
+    }
+    const double lightness
+        = (qRed(colour) * 299 + qGreen(colour) * 587 + qBlue(colour) * 114) / 1000.0;
+    QVERIFY2(qAbs(average(shown)[0] - lightness) <= 3,
+        qPrintable(QStringLiteral("%1, not %2").arg(average(shown)[0]).arg(lightness)));
+}
+
+// A grey shows in greys only, never in tints.
+void TestColourMap::greysStayGrey()
+{
+    for (int level = 0; level < 256; level += 5) {
+        const QImage shown = m_matcher->match(plain(qRgb(level, level, level), QSize(8, 8)))
+                                 .convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
+                    qPrintable(QStringLiteral("grey %1 shows %2").arg(level).arg(pixel, 0, 16)));
+            }
+        }
+    }
+}
+
+// Repainting a part of the window puts the same pixels on the screen as the whole did.
+void TestColourMap::partOfThePictureMatchesAsTheWhole()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, 100 + y, 200 - x - y));
+    }
+    const QImage whole = m_matcher->match(picture, QPoint(10, 20));
+    const QRect part(13, 7, 21, 17);
+    QCOMPARE(
+        m_matcher->match(picture.copy(part), QPoint(10, 20) + part.topLeft()), whole.copy(part));
+}
+
+QTEST_GUILESS_MAIN(TestColourMap)
+#include "tst_colour_map.moc"
