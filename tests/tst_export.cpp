@@ -55,6 +55,7 @@ private slots:
     void fullDiskLeavesNothing();
     void ffmpegFailuresLeaveNothing_data();
     void ffmpegFailuresLeaveNothing();
+    void ffmpegErrorFloodTakesNoMemory();
     void interruptionsLeaveNothing_data();
     void interruptionsLeaveNothing();
     void outputNamesKeepTheirBytes_data();
@@ -613,6 +614,32 @@ void TestExport::ffmpegFailuresLeaveNothing()
     expectFailure({ QStringLiteral("--fps"), QStringLiteral("1"),
                       QStringLiteral("printer-properties"), QStringLiteral("lesson.mp4") },
         1, message, launch);
+}
+
+// ffmpeg's error output is read as it comes and only its end kept: 200 MB of it leave the
+// exporter's peak memory where one line leaves it. The last line tells that peak.
+void TestExport::ffmpegErrorFloodTakesNoMemory()
+{
+    QList<qint64> peaks;
+    for (const QByteArray noise : { QByteArray("1"), QByteArray("200000000") }) {
+        QTemporaryDir programs;
+        Launch launch;
+        launch.environment.insert(QStringLiteral("PATH"),
+            fakeFfmpeg(programs,
+                "cat > /dev/null; yes 'a line of noise' | head -c " + noise
+                    + " >&2; echo >&2; grep VmHWM /proc/$PPID/status >&2; exit 1"));
+        const Run result
+            = run({ QStringLiteral("--fps"), QStringLiteral("1"),
+                      QStringLiteral("printer-properties"), QStringLiteral("flood.mp4") },
+                launch);
+        QCOMPARE(result.status, 1);
+        const QRegularExpressionMatch peak
+            = QRegularExpression(QStringLiteral(": VmHWM:\\s+(\\d+) kB\n$")).match(result.err);
+        QVERIFY2(peak.hasMatch(), qPrintable(result.err));
+        peaks.append(peak.captured(1).toLongLong());
+    }
+    QVERIFY2(peaks.last() < peaks.first() + 20000,
+        qPrintable(QStringLiteral("%1 kB against %2 kB").arg(peaks.last()).arg(peaks.first())));
 }
 
 void TestExport::interruptionsLeaveNothing_data()
