@@ -75,10 +75,6 @@ void scaleBy(int scale)
 
 int main(int argc, char *argv[])
 {
-    // First, while this is the only thread: every thread started later leaves the three signals
-    // to the one that undoes an unfinished export.
-    Interruption::watch();
-
     // A standard stream the caller closed gets the null device, so that no file opened later
     // takes its number; a closed standard output is kept in mind for the summary.
     const bool outputClosed = fcntl(STDOUT_FILENO, F_GETFD) < 0;
@@ -86,6 +82,10 @@ int main(int argc, char *argv[])
         if (fcntl(stream, F_GETFD) < 0)
             open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }
+
+    // While this is the only thread: every thread started later leaves the three signals
+    // to the one that undoes an unfinished export.
+    Interruption::watch();
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
