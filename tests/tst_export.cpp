@@ -621,7 +621,7 @@ void TestExport::ffmpegFailuresLeaveNothing()
 void TestExport::ffmpegErrorFloodTakesNoMemory()
 {
     QList<qint64> peaks;
-    for (const QByteArray noise : { QByteArray("1"), QByteArray("200000000") }) {
+    for (const QByteArray &noise : { QByteArray("1"), QByteArray("200000000") }) {
         QTemporaryDir programs;
         Launch launch;
         launch.environment.insert(QStringLiteral("PATH"),
