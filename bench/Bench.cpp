@@ -234,19 +234,18 @@ QList<Row> startupRows(int runs, QStringList &breakdown)
 struct Lesson
 {
     const char *name;
-    QPushButton *TForm1::*button;
     int waitsMs;
 };
 
 QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
 {
-    const Lesson lessons[] = { { "Essentials", &TForm1::Button4, 39850 },
-        { "Printer Properties", &TForm1::Button6, 15850 },
-        { "Printing Preferences", &TForm1::Button5, 33650 } };
+    const Lesson lessons[] = { { "Essentials", 39850 }, { "Printer Properties", 15850 },
+        { "Printing Preferences", 33650 } };
     QList<Row> rows;
     for (const Lesson &lesson : lessons) {
+        QPushButton *button = lessonButton(form, QString::fromLatin1(lesson.name));
         const Clock::time_point before = Clock::now();
-        (form.*lesson.button)->click(); // returns after the lesson's last step
+        button->click(); // returns after the lesson's last step
         const Clock::time_point after = Clock::now();
         const double wall = ms(after - before);
         const double ratio = wall / lesson.waitsMs;

@@ -41,13 +41,8 @@ std::chrono::milliseconds play(const ExportLesson &lesson, const FramesDesktop::
 
 std::optional<ExportLesson> findExportLesson(const QString &name)
 {
-    static const QList<ExportLesson> lessons = {
-        { QStringLiteral("essentials"), &TForm1::Button4 },
-        { QStringLiteral("printer-properties"), &TForm1::Button6 },
-        { QStringLiteral("printing-preferences"), &TForm1::Button5 },
-    };
-    for (const ExportLesson &lesson : lessons) {
-        if (lesson.name == name)
+    for (const ExportLesson &lesson : lessonButtons) {
+        if (QLatin1String(lesson.name) == name)
             return lesson;
     }
     return std::nullopt;

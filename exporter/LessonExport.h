@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exporter/LessonButtons.h"
+
 #include <QString>
 
 #include <chrono>
@@ -7,15 +9,9 @@
 #include <optional>
 
 class FrameWriter;
-class QPushButton;
-class TForm1;
 
 // The lessons by the names the exporter knows them, each with the button that starts it.
-struct ExportLesson
-{
-    QString name;
-    QPushButton *TForm1::*button;
-};
+using ExportLesson = LessonButton;
 std::optional<ExportLesson> findExportLesson(const QString &name);
 
 // Plays the lesson in the real window, offscreen, in virtual time, and gives its frames to

@@ -1,10 +1,20 @@
 #include "exporter/Mp4Writer.h"
 
 #include "exporter/FrameTimeline.h"
+#include "exporter/Interruption.h"
 #include "platform/Application.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -20,14 +30,86 @@ QString findFfmpeg()
 
 // Frames waiting in the pipe before the next one is taken, at most.
 constexpr qint64 pipeBacklog = 16 * 1024 * 1024;
+// What is kept of ffmpeg's error output: enough for its last lines.
+constexpr qsizetype errorTailBytes = 4096;
+// How long ffmpeg may take once its input is closed: its encoder works a few dozen frames behind
+// the input, and it then moves the index to the file's start.
+constexpr int finishLimitMs = 60000;
+
+struct Box
+{
+    QByteArray type;
+    qint64 start; // of its content
+    qint64 size; // of its content
+};
+
+// The boxes that fill bytes `from` to `to` of `file`; none when one runs past `to`.
+std::optional<QList<Box>> boxes(QIODevice &file, qint64 from, qint64 to)
+{
+    QList<Box> found;
+    for (qint64 at = from; at < to;) {
+        if (to - at < 8 || !file.seek(at))
+            return std::nullopt;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            return std::nullopt;
+        auto size = qint64(qFromBigEndian<quint32>(header.constData()));
+        qint64 headerSize = 8;
+        if (size == 1) { // a 64-bit size follows the type
+            if (header.size() < 16)
+                return std::nullopt;
+            size = qint64(qFromBigEndian<quint64>(header.constData() + 8));
+            headerSize = 16;
+        } else if (size == 0) { // up to the end
+            size = to - at;
+        }
+        if (size < headerSize || size > to - at)
+            return std::nullopt;
+        found.append({ header.mid(4, 4), at + headerSize, size - headerSize });
+        at += size;
+    }
+    return found;
+}
+
+std::optional<Box> find(const QList<Box> &boxes, const char *type)
+{
+    for (const Box &box : boxes) {
+        if (box.type == type)
+            return box;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
-Mp4Writer::Mp4Writer(const QString &path, int fps)
+std::optional<qint64> mp4FrameCount(QIODevice &file)
+{
+    const auto top = boxes(file, 0, file.size());
+    if (!top || top->isEmpty() || top->first().type != "ftyp" || !find(*top, "mdat"))
+        return std::nullopt;
+    std::optional<Box> box = find(*top, "moov");
+    for (const char *type : { "trak", "mdia", "minf", "stbl", "stsz" }) {
+        const auto inside = box ? boxes(file, box->start, box->start + box->size) : std::nullopt;
+        if (!inside)
+            return std::nullopt;
+        box = find(*inside, type);
+    }
+    // Version and flags, the size of every sample when they are all alike, the sample count.
+    if (!box || box->size < 12 || !file.seek(box->start + 8))
+        return std::nullopt;
+    const QByteArray count = file.read(4);
+    if (count.size() != 4)
+        return std::nullopt;
+    return qint64(qFromBigEndian<quint32>(count.constData()));
+}
+
+Mp4Writer::Mp4Writer(const QByteArray &path, const QString &shownPath, int fps)
     : m_ffmpeg(findFfmpeg())
-    , m_output(path, StagedOutput::Kind::File)
+    , m_output(path, shownPath, StagedOutput::Kind::File)
     , m_fps(fps)
-{ }
+{
+    QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { keepErrorTail(); });
+}
 
 Mp4Writer::~Mp4Writer()
 {
@@ -35,41 +117,89 @@ Mp4Writer::~Mp4Writer()
         m_process.kill();
         m_process.waitForFinished(-1);
     }
+    if (m_endOnInterruption >= 0)
+        Interruption::forget(m_endOnInterruption);
 }
 
-void Mp4Writer::fail()
+void Mp4Writer::keepErrorTail()
 {
-    m_process.closeWriteChannel();
-    m_process.waitForFinished(-1);
-    const QStringList lines
-        = QString::fromLocal8Bit(m_process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    const QString reason = !lines.isEmpty()            ? lines.last()
-        : m_process.error() == QProcess::FailedToStart ? m_process.errorString()
-                                                       : QStringLiteral("ffmpeg failed");
-    throw Exception(QStringLiteral("cannot write \"%1\": %2").arg(m_output.finalPath(), reason));
+    m_errorTail += m_process.readAllStandardError();
+    if (m_errorTail.size() > errorTailBytes)
+        m_errorTail.remove(0, m_errorTail.size() - errorTailBytes);
+}
+
+bool Mp4Writer::endFfmpeg()
+{
+    bool ended = true;
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.closeWriteChannel();
+        ended = m_process.waitForFinished(finishLimitMs);
+        if (!ended) {
+            m_process.kill();
+            m_process.waitForFinished(-1);
+        }
+    }
+    keepErrorTail();
+    if (m_endOnInterruption >= 0) {
+        Interruption::forget(m_endOnInterruption);
+        m_endOnInterruption = -1;
+    }
+    return ended;
+}
+
+void Mp4Writer::fail(QString reason)
+{
+    endFfmpeg();
+    if (reason.isEmpty()) {
+        const QStringList lines
+            = QString::fromLocal8Bit(m_errorTail).split(u'\n', Qt::SkipEmptyParts);
+        reason = !lines.isEmpty()                           ? lines.last().trimmed()
+            : m_process.error() == QProcess::FailedToStart  ? m_process.errorString()
+            : m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("ffmpeg crashed")
+                                                            : QStringLiteral("ffmpeg failed");
+    }
+    throw Exception(QStringLiteral("cannot write \"%1\": %2").arg(m_output.shownPath(), reason));
+}
+
+void Mp4Writer::start(const QImage &frame)
+{
+    // ffmpeg works in the output's folder, where the temporary name reads the same as a QString
+    // whatever the folder's path; it ends when the exporter does, however that ends.
+    const int folder = m_output.parentFolder();
+    m_process.setChildProcessModifier([folder] {
+        Interruption::unblockInChild();
+#ifdef Q_OS_LINUX
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+        if (fchdir(folder) != 0)
+            _exit(127);
+    });
+    // Raw frames in memory order (blue, green, red, unused), at the lesson's frame rate; the
+    // usual pixel format of H.264 players, and the index at the file's start for playing while
+    // it loads.
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(m_ffmpeg,
+        { QStringLiteral("-hide_banner"), QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
+            QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+            QStringLiteral("-pixel_format"), QStringLiteral("bgr0"), QStringLiteral("-video_size"),
+            QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()),
+            QStringLiteral("-framerate"), QString::number(m_fps), QStringLiteral("-i"),
+            QStringLiteral("pipe:0"), QStringLiteral("-an"), QStringLiteral("-c:v"),
+            QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+            QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"),
+            QStringLiteral("mp4"), QStringLiteral("-y"),
+            QStringLiteral("file:") + QFile::decodeName(m_output.temporaryName()) });
+    if (!m_process.waitForStarted(-1))
+        fail();
+    const auto pid = pid_t(m_process.processId());
+    m_endOnInterruption = Interruption::onInterruption([pid] { kill(pid, SIGKILL); });
 }
 
 void Mp4Writer::add(const QImage &frame, int startMs)
 {
     const int slot = FrameTimeline::tickIndex(startMs, m_fps);
     if (m_pending.isNull()) {
-        // Raw frames in memory order (blue, green, red, unused), at the lesson's frame rate; the
-        // usual pixel format of H.264 players, and the index at the file's start for playing
-        // while it loads.
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(m_ffmpeg,
-            { QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),
-                QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                QStringLiteral("rawvideo"), QStringLiteral("-pixel_format"), QStringLiteral("bgr0"),
-                QStringLiteral("-video_size"),
-                QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()),
-                QStringLiteral("-framerate"), QString::number(m_fps), QStringLiteral("-i"),
-                QStringLiteral("pipe:0"), QStringLiteral("-an"), QStringLiteral("-c:v"),
-                QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"),
-                QStringLiteral("mp4"), QStringLiteral("-y"), m_output.path() });
-        if (!m_process.waitForStarted(-1))
-            fail();
+        start(frame);
     } else {
         if (m_held)
             writeSlots(*m_held, 1);
@@ -86,12 +216,41 @@ void Mp4Writer::finish(int endMs)
     if (m_held && count > 0)
         writeSlots(*m_held, 1);
     writeSlots(m_pending, std::max(count, 1));
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(-1) || m_process.exitStatus() != QProcess::NormalExit
-        || m_process.exitCode() != 0)
+    if (!endFfmpeg()) {
+        fail(QStringLiteral("ffmpeg did not end within %1 s of its last frame")
+                 .arg(finishLimitMs / 1000));
+    }
+    if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
         fail();
+    const QString damage = checkVideo();
+    if (!damage.isEmpty())
+        fail(damage);
     m_output.commit();
-    m_fileSize = QFileInfo(m_output.finalPath()).size();
+}
+
+QString Mp4Writer::checkVideo()
+{
+    const int descriptor = openat(
+        m_output.parentFolder(), m_output.temporaryName().constData(), O_RDONLY | O_CLOEXEC);
+    QFile video;
+    if (descriptor < 0
+        || !video.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            close(descriptor);
+        return QStringLiteral("ffmpeg left no video");
+    }
+    m_fileSize = video.size();
+    const std::optional<qint64> frames = mp4FrameCount(video);
+    if (!frames)
+        return QStringLiteral(
+            "ffmpeg ended without a whole video (%1 bytes, no index of its frames)")
+            .arg(m_fileSize);
+    if (*frames != m_slotsWritten) {
+        return QStringLiteral("ffmpeg's video holds %1 of the %2 frames")
+            .arg(*frames)
+            .arg(m_slotsWritten);
+    }
+    return {};
 }
 
 void Mp4Writer::writeSlots(const QImage &frame, int count)
@@ -100,6 +259,7 @@ void Mp4Writer::writeSlots(const QImage &frame, int count)
     for (int i = 0; i < count; ++i) {
         if (m_process.write(reinterpret_cast<const char *>(frame.constBits()), bytes) != bytes)
             fail();
+        ++m_slotsWritten;
         while (m_process.bytesToWrite() > pipeBacklog) {
             if (!m_process.waitForBytesWritten(-1))
                 fail();

@@ -9,12 +9,14 @@
 
 // An H.264 video at a constant frame rate, made by the ffmpeg program from the raw frames piped to
 // it. Slot k of the video shows what is on screen at tick k (see FrameTimeline); the last picture
-// takes the last slot even when the lesson gives it no time, so that the video ends on it.
+// takes the last slot even when the lesson gives it no time, so that the video ends on it. The
+// video takes its final name only when ffmpeg has ended well and the file holds an index of
+// all the frames it was given.
 class Mp4Writer : public FrameWriter
 {
 public:
     // Fails at once when there is no ffmpeg on the PATH.
-    Mp4Writer(const QString &path, int fps);
+    Mp4Writer(const QByteArray &path, const QString &shownPath, int fps);
     ~Mp4Writer() override;
 
     void add(const QImage &frame, int startMs) override;
@@ -22,15 +24,29 @@ public:
     qint64 size() const override { return m_fileSize; }
 
 private:
+    void start(const QImage &frame);
     void writeSlots(const QImage &frame, int count);
-    [[noreturn]] void fail();
+    void keepErrorTail();
+    // Closes ffmpeg's input and gives it a bounded time to end, then ends it. Whether it ended in
+    // that time.
+    bool endFfmpeg();
+    // What is wrong with the file ffmpeg wrote; empty when it is a whole video of every slot.
+    QString checkVideo();
+    [[noreturn]] void fail(QString reason = {});
 
     QString m_ffmpeg;
     StagedOutput m_output;
     int m_fps;
     QProcess m_process;
+    int m_endOnInterruption = -1;
+    QByteArray m_errorTail; // the end of what ffmpeg has said on its standard error
+    qint64 m_slotsWritten = 0;
     QImage m_pending; // the last frame added, none of its slots written yet
     int m_pendingSlot = 0; // its first slot
     std::optional<QImage> m_held; // the last slot of the frame before it, which the end may take
     qint64 m_fileSize = 0;
 };
+
+// The number of video frames in the MP4 file `file`, from the sample sizes of its first track;
+// none when it is not a whole MP4: a box that runs past the file's end, no media data, no index.
+std::optional<qint64> mp4FrameCount(QIODevice &file);

@@ -6,25 +6,6 @@
 
 namespace {
 
-const QString usage = QStringLiteral(
-    "Usage: folvane-lesson-export [--fps N] [--scale S] [--quality Q] [--quiet] LESSON OUTPUT\n"
-    "\n"
-    "Renders a lesson of the Folvane Tutorial to an animated file, in the lesson's own time.\n"
-    "\n"
-    "LESSON   essentials, printer-properties or printing-preferences\n"
-    "OUTPUT   FILE.webp  animated WebP, lossless unless --quality is given\n"
-    "         FILE.mp4   H.264 video, made by the ffmpeg program\n"
-    "         FOLDER/    numbered PNG frames and timing.txt, their start and duration in ms\n"
-    "\n"
-    "Options:\n"
-    "  --fps N      at most N frames per second (WebP, PNG: default every change, which is\n"
-    "               exact); the frame rate of an MP4 (default 20)\n"
-    "  --scale S    render at S times the size (1 to 4, default 1), sharp\n"
-    "  --quality Q  lossy WebP of quality Q (0 to 100)\n"
-    "  --quiet      print nothing but errors\n"
-    "  --help       show this help\n"
-    "  --version    show the version\n");
-
 std::optional<int> wholeNumber(const QString &text, int least, int most)
 {
     bool ok = false;
@@ -41,17 +22,38 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption fps(QStringLiteral("fps"), QString(), QStringLiteral("N"));
-    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("S"));
-    const QCommandLineOption quality(QStringLiteral("quality"), QString(), QStringLiteral("Q"));
-    const QCommandLineOption quiet(QStringLiteral("quiet"));
-    const QCommandLineOption help(QStringLiteral("help"));
-    const QCommandLineOption version(QStringLiteral("version"));
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a lesson of the Folvane Tutorial to an animated file, in the "
+                       "lesson's own time."));
+    parser.addPositionalArgument(QStringLiteral("LESSON"),
+        QStringLiteral("essentials, printer-properties or printing-preferences"));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT"),
+        QStringLiteral("FILE.webp: animated WebP, lossless unless --quality is given; "
+                       "FILE.mp4: H.264 video, made by the ffmpeg program; FOLDER/: numbered PNG "
+                       "frames and timing.txt, their start and duration in ms"));
+    const QCommandLineOption fps(QStringLiteral("fps"),
+        QStringLiteral("At most N frames per second (WebP, PNG: default every change, which is "
+                       "exact); the frame rate of an MP4 (default 20)."),
+        QStringLiteral("N"));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+        QStringLiteral("Render at S times the size (1 to 4, default 1), sharp."),
+        QStringLiteral("S"));
+    const QCommandLineOption quality(QStringLiteral("quality"),
+        QStringLiteral("Lossy WebP of quality Q (0 to 100)."), QStringLiteral("Q"));
+    const QCommandLineOption quiet(
+        QStringLiteral("quiet"), QStringLiteral("Print nothing but errors."));
+    const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("Show this help."));
+    const QCommandLineOption version(
+        QStringLiteral("version"), QStringLiteral("Show the version."));
     parser.addOptions({ fps, scale, quality, quiet, help, version });
     if (!parser.parse(QStringList(QStringLiteral("folvane-lesson-export")) + arguments))
         return ExportUsageError { parser.errorText() };
-    if (parser.isSet(help))
-        return ExportInfo { usage };
+    if (parser.isSet(help)) {
+        // Without an application object yet (the options decide how it is made), Qt's help
+        // has no name for the program.
+        return ExportInfo { parser.helpText().replace(
+            QStringLiteral("<executable_name>"), QStringLiteral("folvane-lesson-export")) };
+    }
     if (parser.isSet(version))
         return ExportInfo {
             QStringLiteral("folvane-lesson-export %1\n").arg(QStringLiteral(FOLVANE_VERSION))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -11,7 +12,8 @@ struct ExportOptions
     enum class Format { WebP, Mp4, PngFolder };
 
     QString lesson; // essentials, printer-properties or printing-preferences
-    QString output; // as given; a folder when it ends in '/'
+    QString output; // as given, read in the local encoding; a folder when it ends in '/'
+    QByteArray outputPath; // the same in the file system's bytes (set by the caller)
     Format format = Format::WebP;
     int fps = 0; // 0: no cap (WebP and PNG frames)
     int scale = 1; // device pixels per window pixel

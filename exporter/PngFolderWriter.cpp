@@ -3,10 +3,12 @@
 #include "platform/Application.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <png.h>
 #include <zlib.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,8 +68,8 @@ bool writePng(const QImage &frame, QIODevice &device)
 
 } // namespace
 
-PngFolderWriter::PngFolderWriter(const QString &path)
-    : m_output(path, StagedOutput::Kind::Folder)
+PngFolderWriter::PngFolderWriter(const QByteArray &path, const QString &shownPath)
+    : m_output(path, shownPath, StagedOutput::Kind::Folder)
     , m_slots(2 * QThread::idealThreadCount())
 { }
 
@@ -78,17 +80,18 @@ PngFolderWriter::~PngFolderWriter()
 
 void PngFolderWriter::write(const QString &name, const std::function<bool(QIODevice &)> &content)
 {
-    const QString path = QDir(m_output.path()).filePath(name);
-    const QString reason = writeFile(path, content);
+    const QString reason = writeFileAt(m_output.folder(), name.toLatin1(), true, content);
     if (!reason.isEmpty()) {
         const QMutexLocker locker(&m_failureLock);
         if (m_failure.isEmpty()) {
             m_failure = QStringLiteral("cannot write \"%1\": %2")
-                            .arg(QDir(m_output.finalPath()).filePath(name), reason);
+                            .arg(QDir(m_output.shownPath()).filePath(name), reason);
         }
         return;
     }
-    m_size += QFileInfo(path).size();
+    struct stat written;
+    if (fstatat(m_output.folder(), name.toLatin1().constData(), &written, 0) == 0)
+        m_size += written.st_size;
 }
 
 void PngFolderWriter::add(const QImage &frame, int startMs)

@@ -16,7 +16,7 @@
 class PngFolderWriter : public FrameWriter
 {
 public:
-    explicit PngFolderWriter(const QString &path);
+    PngFolderWriter(const QByteArray &path, const QString &shownPath);
     ~PngFolderWriter() override;
 
     void add(const QImage &frame, int startMs) override;

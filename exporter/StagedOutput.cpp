@@ -1,18 +1,20 @@
 #include "exporter/StagedOutput.h"
 
+#include "exporter/Interruption.h"
 #include "platform/Application.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,65 +28,188 @@ QString systemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-} // namespace
-
-StagedOutput::StagedOutput(const QString &finalPath, Kind kind)
-    : m_givenPath(finalPath)
-    , m_finalPath(QDir::cleanPath(finalPath))
-    , m_kind(kind)
+// ".NAME.part-XXXXXX" for the final name NAME, read in the local encoding so that it passes
+// through a QString unchanged, and cut short where the whole would be longer than a name may be.
+QByteArray temporaryNameFor(const QByteArray &finalName)
 {
-    const QFileInfo target(m_finalPath);
-    if (kind == Kind::File && target.isDir())
-        fail(finalPath, QStringLiteral("it is a folder"));
-    if (kind == Kind::Folder && target.exists()) {
-        if (!target.isDir())
-            fail(finalPath, QStringLiteral("it is a file"));
-        if (!QDir(m_finalPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            fail(finalPath, QStringLiteral("the folder exists and is not empty"));
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix = ".part-";
+    for (int i = 0; i < 6; ++i)
+        suffix += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    QString name = QFile::decodeName(finalName);
+    while (1 + QFile::encodeName(name).size() + suffix.size() > NAME_MAX) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
     }
-    const QString parent = target.absolutePath();
-    const QString pattern
-        = QDir(parent).filePath(QStringLiteral(".%1.part-XXXXXX").arg(target.fileName()));
-    if (kind == Kind::File) {
-        m_file = std::make_unique<QTemporaryFile>(pattern);
-        if (!m_file->open())
-            fail(finalPath, m_file->errorString());
-        m_file->close();
-        m_path = m_file->fileName();
-    } else {
-        m_folder = std::make_unique<QTemporaryDir>(pattern);
-        if (!m_folder->isValid())
-            fail(finalPath, m_folder->errorString());
-        m_path = m_folder->path();
+    return '.' + QFile::encodeName(name) + suffix;
+}
+
+// Removes `name` in `folder`: a file, or a folder of files. Tried again while files appear in the
+// folder meanwhile, as frames still being written on other threads may.
+void removeStaged(int folder, const QByteArray &name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (unlinkat(folder, name.constData(), 0) == 0 || errno == ENOENT)
+            return;
+        const int inside
+            = openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inside < 0)
+            return;
+        if (DIR *entries = fdopendir(inside)) {
+            while (const dirent *entry = readdir(entries))
+                unlinkat(inside, entry->d_name, 0); // "." and ".." stay
+            closedir(entries);
+        } else {
+            close(inside);
+        }
+        if (unlinkat(folder, name.constData(), AT_REMOVEDIR) == 0 || errno != ENOTEMPTY)
+            return;
     }
 }
 
-StagedOutput::~StagedOutput() = default;
+bool isEmptyFolder(const QByteArray &path)
+{
+    DIR *entries = opendir(path.constData());
+    if (!entries)
+        return false;
+    int count = 0;
+    while (readdir(entries))
+        ++count;
+    closedir(entries);
+    return count <= 2;
+}
+
+} // namespace
+
+StagedOutput::StagedOutput(const QByteArray &finalPath, const QString &shownPath, Kind kind)
+    : m_shownPath(shownPath)
+    , m_kind(kind)
+{
+    QByteArray path = finalPath;
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    struct stat status;
+    if (lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        char *resolved = realpath(path.constData(), nullptr);
+        if (!resolved)
+            fail(shownPath, systemReason());
+        path = resolved;
+        std::free(resolved);
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    m_finalName = path.mid(slash + 1);
+    const QByteArray parent = slash < 0 ? QByteArray(".")
+        : slash == 0                    ? QByteArray("/")
+                                        : path.left(slash);
+    if (m_finalName.isEmpty() || m_finalName == "." || m_finalName == "..")
+        fail(shownPath, QStringLiteral("give the output a name of its own, not . or .. or /"));
+
+    const bool exists = stat(path.constData(), &status) == 0;
+    if (!exists && errno != ENOENT)
+        fail(shownPath, systemReason());
+    if (exists) {
+        if (kind == Kind::File && S_ISDIR(status.st_mode))
+            fail(shownPath, QStringLiteral("it is a folder"));
+        if (kind == Kind::File && !S_ISREG(status.st_mode))
+            fail(shownPath, QStringLiteral("it is not a regular file"));
+        if (kind == Kind::Folder && !S_ISDIR(status.st_mode))
+            fail(shownPath, QStringLiteral("it is a file"));
+        if (kind == Kind::Folder && !isEmptyFolder(path))
+            fail(shownPath, QStringLiteral("the folder exists and is not empty"));
+        if (access(path.constData(), W_OK) != 0 || (status.st_mode & 0222) == 0) {
+            fail(shownPath,
+                kind == Kind::File ? QStringLiteral("the file is read-only")
+                                   : QStringLiteral("the folder is read-only"));
+        }
+    }
+    m_parent = open(parent.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_parent < 0)
+        fail(shownPath, systemReason());
+    struct stat parentStatus;
+    if (exists && fstat(m_parent, &parentStatus) == 0 && parentStatus.st_dev != status.st_dev)
+        fail(shownPath, QStringLiteral("it is a mount point"));
+    reserve(exists ? status.st_mode & 0777 : 0, exists);
+}
+
+void StagedOutput::reserve(mode_t mode, bool keepMode)
+{
+    for (int attempt = 0;; ++attempt) {
+        m_temporaryName = temporaryNameFor(m_finalName);
+        // Known to the cleanup before it exists: a signal may come at any time.
+        m_cleanupKey = Interruption::onInterruption(
+            [parent = m_parent, name = m_temporaryName] { removeStaged(parent, name); });
+        const char *name = m_temporaryName.constData();
+        bool made;
+        if (m_kind == Kind::File) {
+            const int file = openat(m_parent, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            made = file >= 0;
+            if (made)
+                close(file);
+        } else {
+            made = mkdirat(m_parent, name, 0777) == 0;
+            if (made)
+                m_folder = openat(m_parent, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (made && (m_kind == Kind::File || m_folder >= 0)
+            && (!keepMode || fchmodat(m_parent, name, mode, 0) == 0))
+            return;
+        const int error = errno;
+        removeStaged(m_parent, m_temporaryName);
+        Interruption::forget(m_cleanupKey);
+        m_cleanupKey = -1;
+        if (made || error != EEXIST || attempt == 99) {
+            errno = error;
+            fail(m_shownPath, systemReason());
+        }
+    }
+}
+
+StagedOutput::~StagedOutput()
+{
+    if (m_cleanupKey >= 0) {
+        if (!m_committed)
+            removeStaged(m_parent, m_temporaryName);
+        Interruption::forget(m_cleanupKey);
+    }
+    if (m_folder >= 0)
+        close(m_folder);
+    if (m_parent >= 0)
+        close(m_parent);
+}
+
+void StagedOutput::write(const std::function<bool(QIODevice &)> &content)
+{
+    const QString reason = writeFileAt(m_parent, m_temporaryName, false, content);
+    if (!reason.isEmpty())
+        fail(m_shownPath, reason);
+}
 
 void StagedOutput::commit()
 {
-    // Temporary files and folders are private to their owner; the output gets what a new file or
-    // folder would get under the user's umask.
-    const mode_t mask = umask(0);
-    umask(mask);
-    const mode_t mode = (m_kind == Kind::File ? 0666 : 0777) & ~mask;
-    if (chmod(QFile::encodeName(m_path).constData(), mode) != 0
-        || std::rename(
-               QFile::encodeName(m_path).constData(), QFile::encodeName(m_finalPath).constData())
-            != 0)
-        fail(m_givenPath, systemReason());
-    if (m_file)
-        m_file->setAutoRemove(false);
-    else
-        m_folder->setAutoRemove(false);
+    if (renameat(m_parent, m_temporaryName.constData(), m_parent, m_finalName.constData()) != 0)
+        fail(m_shownPath, systemReason());
+    m_committed = true;
 }
 
-QString writeFile(const QString &path, const std::function<bool(QIODevice &)> &content)
+QString writeFileAt(int folder, const QByteArray &name, bool create,
+    const std::function<bool(QIODevice &)> &content)
 {
-    QFile file(path);
+    // Never created anew unless asked: a temporary file removed by the cleanup at a signal stays
+    // removed.
+    const int flags = O_WRONLY | O_TRUNC | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0);
+    const int descriptor = openat(folder, name.constData(), flags, 0666);
+    if (descriptor < 0)
+        return systemReason();
+    QFile file;
     // Unbuffered, a write the system cuts short is reported as such, and the next one gets the
     // system's reason; closing forgets a write's error, so the reason is taken before.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !content(file))
+    if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
+            QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        return file.errorString();
+    }
+    if (!content(file))
         return file.errorString();
     file.close();
     return file.error() == QFileDevice::NoError ? QString() : file.errorString();

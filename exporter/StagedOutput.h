@@ -1,44 +1,68 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
-#include <memory>
+
+#include <sys/types.h>
 
 class QIODevice;
-class QTemporaryDir;
-class QTemporaryFile;
 
 // A file or folder written under a temporary name beside its final path and given the final name
 // only once complete, so that a failure never leaves a half-written output under that name. The
-// temporary one is removed unless committed. Failures throw Exception with the system's reason.
+// temporary one is removed unless committed, also when the export is interrupted by a signal.
+// Failures throw Exception with the system's reason.
+//
+// Written by hand, not with QSaveFile: paths stay in the file system's own bytes (a name that is
+// not valid UTF-8 keeps them; QSaveFile takes a QString), the temporary name is shortened where
+// the final name leaves it no room (QSaveFile adds 7 bytes to it), and the temporary name is known
+// to the cleanup at a signal (QSaveFile keeps it to itself).
 class StagedOutput
 {
 public:
     enum class Kind { File, Folder };
 
-    // Reserves the temporary name at once: a path that cannot be written fails here, before any
-    // work. A folder may replace an empty folder only; a file may replace a file.
-    StagedOutput(const QString &finalPath, Kind kind);
+    // `finalPath` in the file system's bytes; `shownPath` as the user wrote it, for messages.
+    // Checks what can be checked and reserves the temporary name at once, so that an output that
+    // cannot be written fails here, before any work. A symbolic link stands for what it points
+    // to. A folder may replace an empty folder only; a file may replace a writable file; either
+    // keeps the permissions of what it replaces, and a new one gets those the umask gives.
+    StagedOutput(const QByteArray &finalPath, const QString &shownPath, Kind kind);
     ~StagedOutput();
+    StagedOutput(const StagedOutput &) = delete;
+    StagedOutput &operator=(const StagedOutput &) = delete;
 
-    QString path() const { return m_path; }
-    QString finalPath() const { return m_finalPath; }
-    // Gives the output its final name, with the permissions a new file or folder gets.
+    QString shownPath() const { return m_shownPath; }
+    // The folder the output goes to, open (for the *at() calls and fchdir), and the temporary's
+    // name in it, which reads the same as a QString in the local encoding.
+    int parentFolder() const { return m_parent; }
+    QByteArray temporaryName() const { return m_temporaryName; }
+    // A Folder's temporary folder, open; -1 for a File.
+    int folder() const { return m_folder; }
+
+    // Writes the temporary file (a File) with `content`; throws with the system's reason.
+    void write(const std::function<bool(QIODevice &)> &content);
+    // Gives the output its final name.
     void commit();
 
 private:
-    QString m_givenPath; // as the user wrote it, for messages
-    QString m_finalPath;
-    QString m_path;
+    void reserve(mode_t mode, bool keepMode);
+
+    QString m_shownPath;
     Kind m_kind;
-    std::unique_ptr<QTemporaryFile> m_file;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_parent = -1;
+    QByteArray m_finalName;
+    QByteArray m_temporaryName;
+    int m_folder = -1;
+    bool m_committed = false;
+    int m_cleanupKey = -1;
 };
 
-// Writes the file at `path` with `content`: empty when all went well, otherwise the system's
-// reason.
-QString writeFile(const QString &path, const std::function<bool(QIODevice &)> &content);
+// Writes the file `name` in the open folder `folder` with `content`, creating it when `create` is
+// set: empty when all went well, otherwise the system's reason.
+QString writeFileAt(int folder, const QByteArray &name, bool create,
+    const std::function<bool(QIODevice &)> &content);
 
 // Writes all of `size` bytes. A write the system cuts short is tried again with the rest, so that
 // a disk that fills up gives the device its reason instead of none.

@@ -15,12 +15,14 @@ struct AssembledData
     WebPData data;
     AssembledData() { WebPDataInit(&data); }
     ~AssembledData() { WebPDataClear(&data); }
+    AssembledData(const AssembledData &) = delete;
+    AssembledData &operator=(const AssembledData &) = delete;
 };
 
 } // namespace
 
-WebPWriter::WebPWriter(const QString &path, std::optional<int> quality)
-    : m_output(path, StagedOutput::Kind::File)
+WebPWriter::WebPWriter(const QByteArray &path, const QString &shownPath, std::optional<int> quality)
+    : m_output(path, shownPath, StagedOutput::Kind::File)
     , m_quality(quality)
 { }
 
@@ -33,7 +35,7 @@ void WebPWriter::fail(const QString &what) const
 {
     const char *reason = m_encoder ? WebPAnimEncoderGetError(m_encoder) : "";
     throw Exception(QStringLiteral("cannot write \"%1\": %2 %3")
-                        .arg(m_output.finalPath(), what, QString::fromUtf8(reason))
+                        .arg(m_output.shownPath(), what, QString::fromUtf8(reason))
                         .trimmed());
 }
 
@@ -90,12 +92,9 @@ void WebPWriter::finish(int endMs)
         fail(QStringLiteral("cannot assemble the animation:"));
 
     const auto size = static_cast<qint64>(assembled.data.size);
-    const QString reason = writeFile(m_output.path(), [&](QIODevice &file) {
+    m_output.write([&](QIODevice &file) {
         return writeWhole(file, reinterpret_cast<const char *>(assembled.data.bytes), size);
     });
-    if (!reason.isEmpty())
-        throw Exception(
-            QStringLiteral("cannot write \"%1\": %2").arg(m_output.finalPath(), reason));
     m_output.commit();
     m_size = size;
 }

@@ -13,7 +13,7 @@ struct WebPAnimEncoder;
 class WebPWriter : public FrameWriter
 {
 public:
-    WebPWriter(const QString &path, std::optional<int> quality);
+    WebPWriter(const QByteArray &path, const QString &shownPath, std::optional<int> quality);
     ~WebPWriter() override;
 
     void add(const QImage &frame, int startMs) override;

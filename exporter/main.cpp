@@ -1,3 +1,4 @@
+#include "exporter/Interruption.h"
 #include "exporter/LessonExport.h"
 #include "exporter/Mp4Writer.h"
 #include "exporter/Options.h"
@@ -6,11 +7,16 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLoggingCategory>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <malloc.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -31,37 +37,71 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes / 1e6, 'f', 2) + QStringLiteral(" MB");
 }
 
+// The bytes of the last argument that reads as `argument`: an output name that is not valid in
+// the local encoding keeps them.
+QByteArray nativeArgument(int argc, char *argv[], const QString &argument)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == argument)
+            return argv[i];
+    }
+    return QFile::encodeName(argument);
+}
+
 std::unique_ptr<FrameWriter> openWriter(const ExportOptions &options)
 {
     switch (options.format) {
     case ExportOptions::Format::WebP:
-        return std::make_unique<WebPWriter>(options.output, options.quality);
+        return std::make_unique<WebPWriter>(options.outputPath, options.output, options.quality);
     case ExportOptions::Format::Mp4:
-        return std::make_unique<Mp4Writer>(options.output, options.fps);
+        return std::make_unique<Mp4Writer>(options.outputPath, options.output, options.fps);
     case ExportOptions::Format::PngFolder:
         break;
     }
-    return std::make_unique<PngFolderWriter>(options.output);
+    return std::make_unique<PngFolderWriter>(options.outputPath, options.output);
+}
+
+// The frames' size follows --scale alone: no desktop setting for Qt programs scales them.
+void scaleBy(int scale)
+{
+    for (const char *setting : { "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_DEVICE_PIXEL_RATIO", "QT_FONT_DPI",
+             "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY" })
+        qunsetenv(setting);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // A standard stream the caller closed gets the null device, so that no file opened later
+    // takes its number; a closed standard output is kept in mind for the summary.
+    const bool outputClosed = fcntl(STDOUT_FILENO, F_GETFD) < 0;
+    for (int stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+        if (fcntl(stream, F_GETFD) < 0)
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+
+    // While this is the only thread: every thread started later leaves the three signals
+    // to the one that undoes an unfinished export.
+    Interruption::watch();
+
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const auto parsed = parseExportOptions(arguments);
+    auto parsed = parseExportOptions(arguments);
     if (const auto *info = std::get_if<ExportInfo>(&parsed)) {
         std::fputs(info->text.toLocal8Bit().constData(), stdout);
-        return 0;
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     if (const auto *error = std::get_if<ExportUsageError>(&parsed)) {
         printLine(
             stderr, QStringLiteral("folvane-lesson-export: %1 (see --help)").arg(error->message));
         return 2;
     }
-    const auto &options = std::get<ExportOptions>(parsed);
+    auto &options = std::get<ExportOptions>(parsed);
+    options.outputPath = nativeArgument(argc, argv, options.output);
 
     // Every frame allocates and frees buffers of a few megabytes in Qt and in the encoder; kept in
     // the heap instead of mapped afresh each time, they save half the export's system time.
@@ -71,9 +111,10 @@ int main(int argc, char *argv[])
     // The window is drawn off any screen, at the asked size in device pixels, whatever platform
     // the session names: on a real display the lesson would take over the user's pointer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+    scaleBy(options.scale);
+    if (options.quiet)
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QApplication app(argc, argv);
     Application::initialize(QStringLiteral("Folvane Tutorial"));
 
@@ -96,6 +137,14 @@ int main(int argc, char *argv[])
             printLine(stdout,
                 QStringLiteral("%1: %2, %3")
                     .arg(options.output, seconds(length), megabytes(writer->size())));
+            // The export is done, but whoever reads the summary must learn that it was lost.
+            if (outputClosed || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                const int error = outputClosed ? EBADF : errno;
+                printLine(stderr,
+                    QStringLiteral("folvane-lesson-export: cannot print the summary: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(error))));
+                return 1;
+            }
         }
     } catch (const Exception &error) {
         if (showProgress)

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <QFileInfo>
@@ -68,7 +69,9 @@ bool runsCutShort(const QByteArray &bytes, qint64 at, int bitCount)
 
 qint64 largestPictureBytes()
 {
-    return qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    // 0 lifts Qt's limit: then 1 GiB, which a byte array holds with the headers.
+    const int megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? qint64(megabytes) * 1024 * 1024 : std::numeric_limits<int>::max() / 2;
 }
 
 bool bitmapRefused(const QByteArray &bytes)

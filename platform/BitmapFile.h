@@ -17,5 +17,5 @@ QByteArray readBitmapFile(const QByteArray &path);
 bool bitmapRefused(const QByteArray &bytes);
 
 // The largest picture the image control takes, in bytes of 32-bit pixels: Qt's own limit for
-// a picture it reads.
+// a picture it reads, or 1 GiB where that limit is lifted (QT_IMAGEIO_MAXALLOC=0).
 qint64 largestPictureBytes();

@@ -1,15 +1,33 @@
 #include "platform/PointerSprite.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdlib>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// How the exporter is started besides its arguments.
+struct Launch
+{
+    QString program = QStringLiteral(FOLVANE_EXPORTER_PROGRAM);
+    QString folder; // the working folder; the scratch folder when empty
+    QHash<QString, QString> environment; // set, or unset by a null value
+    std::function<void()> inChild; // after fork, before exec
+};
 
 // The lesson exporter, run as a person runs it, with the slides the build draws beside it. The
 // frames are read back with Qt's own image readers and compared with the slide files, the
@@ -35,6 +53,22 @@ private slots:
     void badCommandLines();
     void fullDiskLeavesNothing_data();
     void fullDiskLeavesNothing();
+    void ffmpegFailuresLeaveNothing_data();
+    void ffmpegFailuresLeaveNothing();
+    void ffmpegErrorFloodTakesNoMemory();
+    void interruptionsLeaveNothing_data();
+    void interruptionsLeaveNothing();
+    void outputNamesKeepTheirBytes_data();
+    void outputNamesKeepTheirBytes();
+    void outputsGetTheModeOfANewFile_data();
+    void outputsGetTheModeOfANewFile();
+    void aLinkToAnEmptyFolderTakesTheFrames();
+    void desktopSettingsLeaveTheFrames_data();
+    void desktopSettingsLeaveTheFrames();
+    void lostSummaryIsAnError_data();
+    void lostSummaryIsAnError();
+    void qualityMakesLossyFrames();
+    void progressCountsUpOnATerminal();
     void helpAndVersion();
 
 private:
@@ -51,18 +85,17 @@ private:
         int duration; // ms
     };
 
-    Run run(const QStringList &arguments,
-        const QString &program = QStringLiteral(FOLVANE_EXPORTER_PROGRAM),
-        const QString &path = QString());
+    Run run(const QStringList &arguments, const Launch &launch = {});
+    void start(QProcess &process, const QStringList &arguments, const Launch &launch);
     QList<Frame> exported(const QString &lesson, const QStringList &options = {});
     static QList<Frame> readWebP(const QString &path);
     static const Frame &at(const QList<Frame> &frames, int ms);
     QImage slide(const QString &name) const;
-    // Runs the exporter in a fresh folder, holding files to `fileSizeLimit` bytes when it is not
-    // 0, and expects it to end with `status` and one line that begins with the pattern `message`,
-    // the folder untouched.
+    // Runs the exporter in a fresh folder (holding a folder "taken.webp/inside" and a read-only
+    // "readonly.webp") and expects it to end with `status` and one line that begins with the
+    // pattern `message`, the folder untouched.
     void expectFailure(
-        const QStringList &arguments, int status, const QString &message, rlim_t fileSizeLimit = 0);
+        const QStringList &arguments, int status, const QString &message, Launch launch = {});
 
     QTemporaryDir m_scratch;
     QTemporaryDir m_runtime;
@@ -116,17 +149,28 @@ void TestExport::initTestCase()
     QVERIFY2(QFileInfo::exists(QStringLiteral(FOLVANE_EXPORTER_PROGRAM)), FOLVANE_EXPORTER_PROGRAM);
 }
 
-TestExport::Run TestExport::run(
-    const QStringList &arguments, const QString &program, const QString &path)
+void TestExport::start(QProcess &process, const QStringList &arguments, const Launch &launch)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    if (!path.isNull())
-        environment.insert(QStringLiteral("PATH"), path);
+    for (auto setting = launch.environment.cbegin(); setting != launch.environment.cend();
+         ++setting) {
+        if (setting.value().isNull())
+            environment.remove(setting.key());
+        else
+            environment.insert(setting.key(), setting.value());
+    }
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_scratch.path());
-    process.start(program, arguments);
+    process.setWorkingDirectory(launch.folder.isEmpty() ? m_scratch.path() : launch.folder);
+    if (launch.inChild)
+        process.setChildProcessModifier(launch.inChild);
+    process.start(launch.program, arguments);
+}
+
+TestExport::Run TestExport::run(const QStringList &arguments, const Launch &launch)
+{
+    QProcess process;
+    start(process, arguments, launch);
     Run result;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -369,9 +413,10 @@ void TestExport::missingFfmpegIsNamed()
 {
     QTemporaryDir emptyPath;
     QTemporaryDir output;
+    Launch launch;
+    launch.environment.insert(QStringLiteral("PATH"), emptyPath.path());
     const Run result
-        = run({ QStringLiteral("essentials"), QDir(output.path()).filePath("lesson.mp4") },
-            QStringLiteral(FOLVANE_EXPORTER_PROGRAM), emptyPath.path());
+        = run({ QStringLiteral("essentials"), QDir(output.path()).filePath("lesson.mp4") }, launch);
     QCOMPARE(result.status, 1);
     QCOMPARE(result.err.count(u'\n'), 1);
     QVERIFY2(
@@ -385,9 +430,11 @@ void TestExport::missingSlideStopsTheExport()
     QTemporaryDir alone;
     const QString program = QDir(alone.path()).filePath(QStringLiteral("folvane-lesson-export"));
     QVERIFY(QFile::copy(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), program));
+    Launch launch;
+    launch.program = program;
     const Run result = run({ QStringLiteral("essentials"),
                                QDir(alone.path()).filePath(QStringLiteral("lesson.webp")) },
-        program);
+        launch);
     QCOMPARE(result.status, 1);
     QCOMPARE(result.err.count(u'\n'), 1);
     QVERIFY2(result.err.contains(QStringLiteral("Cannot open file")), qPrintable(result.err));
@@ -452,6 +499,17 @@ void TestExport::badCommandLines_data()
                                         << "cannot write \"taken.webp\": it is a folder";
     QTest::newRow("frames into a full folder") << QStringList { "essentials",
         "taken.webp/" } << 1 << "cannot write \"taken.webp/\": the folder exists and is not empty";
+    // What can be checked is checked before the lesson plays.
+    QTest::newRow("frames into the current folder") << QStringList { "essentials",
+        "./" } << 1 << "cannot write \"./\": give the output a name of its own, not . or .. or /";
+    QTest::newRow("frames into the folder above")
+        << QStringList { "essentials", "taken.webp/../" } << 1
+        << "cannot write \"taken.webp/../\": give the output a name of its own, not . or .. or /";
+    QTest::newRow("over a read-only file") << QStringList { "essentials",
+        "readonly.webp" } << 1 << "cannot write \"readonly.webp\": the file is read-only";
+    QTest::newRow("name too long")
+        << QStringList { "essentials", QString(252, u'a') + ".webp" } << 1
+        << "cannot write \"" + QString(252, u'a') + ".webp\": File name too long";
 }
 
 void TestExport::badCommandLines()
@@ -479,47 +537,502 @@ void TestExport::fullDiskLeavesNothing()
 {
     QFETCH(QString, output);
     QFETCH(QString, message);
-    expectFailure({ QStringLiteral("essentials"), output }, 1, message, 16 * 1024);
+    Launch launch;
+    launch.inChild = [] {
+        constexpr rlim_t fileSizeLimit = 16 * 1024;
+        const rlimit limit { fileSizeLimit, fileSizeLimit };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // A write past the limit fails with EFBIG, as on a full disk, instead of a signal.
+        signal(SIGXFSZ, SIG_IGN);
+    };
+    expectFailure({ QStringLiteral("printer-properties"), output }, 1, message, launch);
+}
+
+namespace {
+
+// A program named ffmpeg in a fresh folder, running `script` with sh; the folder, for PATH
+// before the system's.
+QString fakeFfmpeg(const QTemporaryDir &folder, const QByteArray &script)
+{
+    QFile program(QDir(folder.path()).filePath(QStringLiteral("ffmpeg")));
+    if (!program.open(QIODevice::WriteOnly) || program.write("#!/bin/sh\n" + script + "\n") < 0)
+        return {};
+    program.close();
+    program.setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder.path() + QStringLiteral(":/usr/bin:/bin");
+}
+
+// The process `pid` has ended (a zombie waiting for its parent counts as ended).
+bool ended(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = status.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+} // namespace
+
+void TestExport::ffmpegFailuresLeaveNothing_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("message");
+    const QByteArray output = R"sh(eval "out=\${$#}"; out=${out#file:}; )sh";
+    QTest::newRow("writes nothing, ends well")
+        << QByteArray("cat > /dev/null; exit 0")
+        << "cannot write \"lesson.mp4\": ffmpeg ended without a whole video \\(0 bytes";
+    QTest::newRow("index cut short, ends well")
+        << output
+            + R"sh(cat > /dev/null; printf '\000\000\000\030ftypisom\000\000\002\000isommp41\000\000\020\000mdat' > "$out")sh"
+        << "cannot write \"lesson.mp4\": ffmpeg ended without a whole video \\(32 bytes";
+    QTest::newRow("fewer frames than given") << QByteArray(
+        R"sh(eval "out=\${$#}"; n=$(($# - 1)); i=0; for a; do i=$((i + 1)); [ $i -le $n ] && set -- "$@" "$a"; done; shift $(($n + 1)); exec /usr/bin/ffmpeg "$@" -vf "select=lt(n\,5)" "$out")sh")
+                                             << "cannot write \"lesson.mp4\": ffmpeg's video holds "
+                                                "5 of the 16 frames\n";
+    QTest::newRow("fails midway") << QByteArray(
+        R"sh(head -c 3000000 > /dev/null; echo 'a first line' >&2; echo 'Error writing trailer: No space left on device' >&2; exit 1)sh")
+                                  << "cannot write \"lesson.mp4\": Error writing trailer: No space "
+                                     "left on device\n";
+    QTest::newRow("floods its error output, then fails") << QByteArray(
+        R"sh(cat > /dev/null; yes 'a line of noise' | head -n 300000 >&2; echo 'the last words' >&2; exit 1)sh")
+                                                         << "cannot write \"lesson.mp4\": the last "
+                                                            "words\n";
+    QTest::newRow("crashes midway") << QByteArray("head -c 3000000 > /dev/null; kill -SEGV $$")
+                                    << "cannot write \"lesson.mp4\": ffmpeg crashed\n";
+}
+
+// However ffmpeg fails, also with status 0, the export fails with one line and leaves nothing.
+void TestExport::ffmpegFailuresLeaveNothing()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, message);
+    QTemporaryDir programs;
+    Launch launch;
+    launch.environment.insert(QStringLiteral("PATH"), fakeFfmpeg(programs, script));
+    expectFailure({ QStringLiteral("--fps"), QStringLiteral("1"),
+                      QStringLiteral("printer-properties"), QStringLiteral("lesson.mp4") },
+        1, message, launch);
+}
+
+// ffmpeg's error output is read as it comes and only its end kept: 200 MB of it leave the
+// exporter's peak memory where one line leaves it. The last line tells that peak.
+void TestExport::ffmpegErrorFloodTakesNoMemory()
+{
+    QList<qint64> peaks;
+    for (const QByteArray &noise : { QByteArray("1"), QByteArray("200000000") }) {
+        QTemporaryDir programs;
+        Launch launch;
+        launch.environment.insert(QStringLiteral("PATH"),
+            fakeFfmpeg(programs,
+                "cat > /dev/null; yes 'a line of noise' | head -c " + noise
+                    + " >&2; echo >&2; grep VmHWM /proc/$PPID/status >&2; exit 1"));
+        const Run result
+            = run({ QStringLiteral("--fps"), QStringLiteral("1"),
+                      QStringLiteral("printer-properties"), QStringLiteral("flood.mp4") },
+                launch);
+        QCOMPARE(result.status, 1);
+        const QRegularExpressionMatch peak
+            = QRegularExpression(QStringLiteral(": VmHWM:\\s+(\\d+) kB\n$")).match(result.err);
+        QVERIFY2(peak.hasMatch(), qPrintable(result.err));
+        peaks.append(peak.captured(1).toLongLong());
+    }
+    QVERIFY2(peaks.last() < peaks.first() + 20000,
+        qPrintable(QStringLiteral("%1 kB against %2 kB").arg(peaks.last()).arg(peaks.first())));
+}
+
+void TestExport::interruptionsLeaveNothing_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("output");
+    for (const auto &[name, number] : { std::pair("SIGINT", SIGINT), std::pair("SIGTERM", SIGTERM),
+             std::pair("SIGHUP", SIGHUP) }) {
+        QTest::addRow("%s during PNG frames", name) << number << "frames/";
+        QTest::addRow("%s during an MP4", name) << number << "lesson.mp4";
+    }
+}
+
+// An export ended by a signal removes its partial output and ends ffmpeg, here one that takes
+// no frames and never ends by itself.
+void TestExport::interruptionsLeaveNothing()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, output);
+    QTemporaryDir work;
+    QTemporaryDir programs;
+    const QString pidFile = QDir(programs.path()).filePath(QStringLiteral("pid"));
+    Launch launch;
+    launch.folder = work.path();
+    launch.environment.insert(QStringLiteral("PATH"),
+        fakeFfmpeg(programs, "echo $$ > " + QFile::encodeName(pidFile) + "; exec sleep 600"));
+    QProcess process;
+    start(process, { QStringLiteral("essentials"), output }, launch);
+    QVERIFY(process.waitForStarted());
+    // Under way: the partial output holds a frame, or ffmpeg runs.
+    const QDir folder(work.path());
+    const auto underWay = [&] {
+        const QStringList partial
+            = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (partial.size() != 1)
+            return false;
+        return output.endsWith(u'/') ? !QDir(folder.filePath(partial.first())).isEmpty()
+                                     : QFileInfo(pidFile).size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(underWay(), 60000);
+    qint64 ffmpeg = 0;
+    if (QFile pid(pidFile); pid.open(QIODevice::ReadOnly))
+        ffmpeg = pid.readAll().trimmed().toLongLong();
+    // Ended here as well when the exporter fails to end it.
+    const auto endFfmpeg = qScopeGuard([ffmpeg] {
+        if (ffmpeg != 0 && !ended(ffmpeg))
+            ::kill(pid_t(ffmpeg), SIGKILL);
+    });
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    if (ffmpeg != 0)
+        QTRY_VERIFY_WITH_TIMEOUT(ended(ffmpeg), 10000);
+}
+
+void TestExport::outputNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("not valid UTF-8") << QByteArray("caf\xe9 \xff.webp");
+    QTest::newRow("not valid UTF-8, PNG frames") << QByteArray("frames-\xfe/");
+    QTest::newRow("255 bytes") << QByteArray(250, 'a') + ".webp";
+    QTest::newRow("255 bytes, MP4") << QByteArray(251, 'a') + ".mp4";
+    QTest::newRow("250 bytes, PNG frames") << QByteArray(250, 'f') + "/";
+}
+
+// The output gets exactly the name asked for, whatever its bytes and however long it may be.
+void TestExport::outputNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir work;
+    // The name reaches the exporter as bytes, beyond what a QString argument carries.
+    const QByteArray program = FOLVANE_EXPORTER_PROGRAM;
+    const QByteArrayList arguments
+        = { program, "--quiet", "--fps", "1", "printer-properties", name };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    QByteArrayList settings;
+    for (const QString &setting : environment.toStringList())
+        settings.append(setting.toLocal8Bit());
+    const auto pointers = [](const QByteArrayList &texts) {
+        std::vector<char *> list;
+        for (const QByteArray &text : texts)
+            list.push_back(const_cast<char *>(text.constData()));
+        list.push_back(nullptr);
+        return list;
+    };
+    const std::vector<char *> argv = pointers(arguments), envp = pointers(settings);
+    Launch launch;
+    launch.folder = work.path();
+    launch.inChild = [&] {
+        execve(argv.front(), argv.data(), envp.data());
+        _exit(127);
+    };
+    const Run result = run({}, launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    // Listed in bytes: QDir passes over names that are not valid in the local encoding.
+    const QByteArray folder = QFile::encodeName(work.path());
+    const auto entries = [](const QByteArray &path) {
+        QByteArrayList names;
+        if (DIR *listing = opendir(path.constData())) {
+            while (const dirent *entry = readdir(listing)) {
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    names.append(entry->d_name);
+            }
+            closedir(listing);
+        }
+        return names;
+    };
+    QByteArray finalName = name;
+    if (finalName.endsWith('/'))
+        finalName.chop(1);
+    QCOMPARE(entries(folder), QByteArrayList { finalName });
+    const QByteArray path = folder + '/' + finalName;
+    if (name.endsWith('/')) {
+        QVERIFY(entries(path).contains("timing.txt"));
+        for (const QByteArray &file : entries(path))
+            QVERIFY(::unlink((path + '/' + file).constData()) == 0);
+        QVERIFY(::rmdir(path.constData()) == 0);
+    } else {
+        struct stat status;
+        QVERIFY(::stat(path.constData(), &status) == 0 && status.st_size > 0);
+        QVERIFY(::unlink(path.constData()) == 0);
+    }
+}
+
+void TestExport::outputsGetTheModeOfANewFile_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("existingMode"); // -1: none
+    QTest::addColumn<int>("mode");
+    const int umaskNow = [] {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return int(mask);
+    }();
+    QTest::newRow("new WebP") << "out.webp" << -1 << (0666 & ~umaskNow);
+    QTest::newRow("new PNG folder") << "out/" << -1 << (0777 & ~umaskNow);
+    QTest::newRow("WebP over a file of the group") << "out.webp" << 0660 << 0660;
+    QTest::newRow("PNG frames into an empty folder of the owner's") << "out/" << 0700 << 0700;
+}
+
+// The output is not left with its temporary file's private mode: a new one gets what the umask
+// gives, and what it replaces keeps its mode.
+void TestExport::outputsGetTheModeOfANewFile()
+{
+    QFETCH(QString, output);
+    QFETCH(int, existingMode);
+    QFETCH(int, mode);
+    QTemporaryDir work;
+    const QString path = QDir(work.path()).filePath(output);
+    if (existingMode >= 0) {
+        if (output.endsWith(u'/'))
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(existingMode)) == 0);
+    }
+    Launch launch;
+    launch.folder = work.path();
+    const Run result = run({ QStringLiteral("--fps"), QStringLiteral("1"),
+                               QStringLiteral("printer-properties"), output },
+        launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    struct stat status;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+}
+
+// A symbolic link to an empty folder stands for that folder: the frames go there.
+void TestExport::aLinkToAnEmptyFolderTakesTheFrames()
+{
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    QVERIFY(folder.mkdir(QStringLiteral("real")));
+    QVERIFY(QFile::link(
+        folder.filePath(QStringLiteral("real")), folder.filePath(QStringLiteral("link"))));
+    Launch launch;
+    launch.folder = work.path();
+    const Run result
+        = run({ QStringLiteral("--quiet"), QStringLiteral("--fps"), QStringLiteral("1"),
+                  QStringLiteral("printer-properties"), QStringLiteral("link/") },
+            launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("link"))).isSymLink());
+    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("real/timing.txt"))));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({ QStringLiteral("link"), QStringLiteral("real") }));
+}
+
+void TestExport::desktopSettingsLeaveTheFrames_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("font DPI") << "QT_FONT_DPI"
+                              << "144" << 1;
+    QTest::newRow("physical DPI") << "QT_USE_PHYSICAL_DPI"
+                                  << "1" << 1;
+    QTest::newRow("screen scale factors") << "QT_SCREEN_SCALE_FACTORS"
+                                          << "1.5" << 1;
+    QTest::newRow("scaling switched off") << "QT_ENABLE_HIGHDPI_SCALING"
+                                          << "0" << 2;
+    QTest::newRow("a scale factor") << "QT_SCALE_FACTOR"
+                                    << "3" << 1;
+    // Qt's "no limit" on a picture read: every slide still loads.
+    QTest::newRow("no image limit") << "QT_IMAGEIO_MAXALLOC"
+                                    << "0" << 1;
+    // Qt's warning about a missing runtime folder is not an error: --quiet leaves it out.
+    QTest::newRow("no runtime folder") << "XDG_RUNTIME_DIR" << QString() << 1;
+}
+
+// Settings for every Qt program of a desktop change neither the frames' size, which --scale
+// alone sets, nor the silence of --quiet.
+void TestExport::desktopSettingsLeaveTheFrames()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(int, scale);
+    Launch launch;
+    launch.environment.insert(setting, value);
+    const QString file = QStringLiteral("settings-%1.webp").arg(QTest::currentDataTag());
+    const Run result = run({ QStringLiteral("--quiet"), QStringLiteral("--fps"),
+                               QStringLiteral("1"), QStringLiteral("--scale"),
+                               QString::number(scale), QStringLiteral("printer-properties"), file },
+        launch);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QString());
+    const QList<Frame> frames = readWebP(QDir(m_scratch.path()).filePath(file));
+    QVERIFY(!frames.isEmpty());
+    for (const Frame &frame : frames)
+        QCOMPARE(frame.image.size(), QSize(674, 566) * scale);
+}
+
+void TestExport::lostSummaryIsAnError_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full") << false << "No space left on device";
+    QTest::newRow("closed") << true << "Bad file descriptor";
+}
+
+// The file is written, but a summary that cannot be printed is reported and fails the run.
+void TestExport::lostSummaryIsAnError()
+{
+    QFETCH(bool, closed);
+    QFETCH(QString, reason);
+    Launch launch;
+    launch.inChild = [closed] {
+        if (closed) {
+            close(STDOUT_FILENO);
+        } else {
+            const int full = open("/dev/full", O_WRONLY);
+            dup2(full, STDOUT_FILENO);
+        }
+    };
+    const Run result
+        = run({ QStringLiteral("--fps"), QStringLiteral("1"), QStringLiteral("printer-properties"),
+                  QStringLiteral("summary.webp") },
+            launch);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.err,
+        QStringLiteral("folvane-lesson-export: cannot print the summary: %1\n").arg(reason));
+    QVERIFY(!readWebP(QDir(m_scratch.path()).filePath(QStringLiteral("summary.webp"))).isEmpty());
+}
+
+// --quality gives lossy frames, smaller the lower it is.
+void TestExport::qualityMakesLossyFrames()
+{
+    QList<qint64> sizes;
+    for (const QString &quality : { QStringLiteral("5"), QStringLiteral("95") }) {
+        const QString file = QStringLiteral("quality-%1.webp").arg(quality);
+        QCOMPARE(run({ QStringLiteral("--quiet"), QStringLiteral("--quality"), quality,
+                         QStringLiteral("printer-properties"), file })
+                     .status,
+            0);
+        sizes.append(QFileInfo(QDir(m_scratch.path()).filePath(file)).size());
+    }
+    QVERIFY2(sizes.first() < sizes.last(),
+        qPrintable(QStringLiteral("%1 >= %2").arg(sizes.first()).arg(sizes.last())));
+    const QList<Frame> lossless = exported(QStringLiteral("printer-properties"));
+    const QList<Frame> lossy
+        = readWebP(QDir(m_scratch.path()).filePath(QStringLiteral("quality-5.webp")));
+    QCOMPARE(lossy.size(), lossless.size());
+    QVERIFY(lossy.first().image != lossless.first().image);
+}
+
+// On a terminal the progress line counts the lesson's time up to its total, on one line, and is
+// wiped before the summary.
+void TestExport::progressCountsUpOnATerminal()
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0);
+    const auto closeTerminal = qScopeGuard([terminal] { close(terminal); });
+    QVERIFY(grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+    const QByteArray side = ptsname(terminal);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    Launch launch;
+    launch.inChild = [side] {
+        const int errors = open(side.constData(), O_RDWR | O_NOCTTY);
+        dup2(errors, STDERR_FILENO);
+    };
+    QProcess process;
+    start(process,
+        { QStringLiteral("--fps"), QStringLiteral("4"), QStringLiteral("printer-properties"),
+            QStringLiteral("progress.webp") },
+        launch);
+    QByteArray shown;
+    const auto readTerminal = [&] {
+        char buffer[4096];
+        for (ssize_t count; (count = read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, count);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(20) && clock.elapsed() < 120000)
+        readTerminal();
+    readTerminal();
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(shown.endsWith("\r\033[K"), shown.right(80).constData());
+    QVERIFY(!shown.contains('\n'));
+    QList<QByteArray> updates = shown.chopped(4).split('\r');
+    QVERIFY(updates.takeFirst().isEmpty());
+    QVERIFY(updates.size() > 10);
+    double before = -1;
+    const QRegularExpression update(
+        QStringLiteral("^printer-properties: (\\d+\\.\\d{3}) s of 15\\.850 s$"));
+    for (const QByteArray &text : updates) {
+        const QRegularExpressionMatch match = update.match(QString::fromLatin1(text));
+        QVERIFY2(match.hasMatch(), text.constData());
+        const double done = match.captured(1).toDouble();
+        QVERIFY(done >= before);
+        before = done;
+    }
+    QCOMPARE(before, 15.85);
+    QVERIFY(QString::fromLocal8Bit(process.readAllStandardOutput())
+                .startsWith(QStringLiteral("progress.webp: 15.850 s, ")));
 }
 
 void TestExport::expectFailure(
-    const QStringList &arguments, int status, const QString &message, rlim_t fileSizeLimit)
+    const QStringList &arguments, int status, const QString &message, Launch launch)
 {
     QTemporaryDir work;
     QDir(work.path()).mkpath(QStringLiteral("taken.webp/inside"));
-    const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString readOnly = QDir(work.path()).filePath(QStringLiteral("readonly.webp"));
+    QVERIFY(QFile(readOnly).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    const auto contents = [&] {
+        QStringList entries;
+        QDirIterator each(work.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            const QFileInfo entry(each.next());
+            entries.append(QStringLiteral("%1 %2 %3")
+                               .arg(entry.filePath())
+                               .arg(entry.size())
+                               .arg(int(entry.permissions())));
+        }
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = contents();
 
+    launch.folder = work.path();
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(work.path());
-    if (fileSizeLimit != 0) {
-        process.setChildProcessModifier([fileSizeLimit] {
-            const rlimit limit { fileSizeLimit, fileSizeLimit };
-            setrlimit(RLIMIT_FSIZE, &limit);
-            // A write past the limit fails with EFBIG, as on a full disk, instead of a signal.
-            signal(SIGXFSZ, SIG_IGN);
-        });
-    }
-    process.start(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), arguments);
+    start(process, arguments, launch);
     QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(err.count(u'\n'), 1);
     const QRegularExpression line(QStringLiteral("^folvane-lesson-export: ") + message);
     QVERIFY2(line.match(err).hasMatch(), qPrintable(err));
     QVERIFY(process.readAllStandardOutput().isEmpty());
-    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        before);
+    QCOMPARE(contents(), before);
 }
 
+// Qt's own help, with a line of description for every option.
 void TestExport::helpAndVersion()
 {
     const Run help = run({ QStringLiteral("--help") });
     QCOMPARE(help.status, 0);
-    QVERIFY(help.out.startsWith(QStringLiteral("Usage: folvane-lesson-export [--fps N] [--scale S] "
-                                               "[--quality Q] [--quiet] LESSON OUTPUT")));
+    QVERIFY2(help.out.startsWith(
+                 QStringLiteral("Usage: folvane-lesson-export [options] LESSON OUTPUT\n")),
+        qPrintable(help.out));
+    for (const char *option :
+        { "--fps <N>", "--scale <S>", "--quality <Q>", "--quiet", "--help", "--version" }) {
+        const QRegularExpression described(
+            QStringLiteral("\n  %1 +\\S").arg(QRegularExpression::escape(QLatin1String(option))));
+        QVERIFY2(described.match(help.out).hasMatch(), option);
+    }
     QVERIFY(help.err.isEmpty());
     const Run version = run({ QStringLiteral("--version") });
     QCOMPARE(version.status, 0);

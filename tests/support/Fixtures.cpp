@@ -3,6 +3,8 @@
 #include "platform/Application.h"
 #include "support/RecordingDesktop.h"
 
+#include "exporter/LessonButtons.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QtEndian>
 
 QRgb fixtureColor(const QString &name)
 {
@@ -50,10 +53,11 @@ void removeSlide(const QString &name)
 
 namespace {
 
-void appendLittleEndian(QByteArray &bytes, quint32 value, int size)
+template <typename T> void appendLittleEndian(QByteArray &bytes, T value)
 {
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
+    const qsizetype at = bytes.size();
+    bytes.resize(at + qsizetype(sizeof(T)));
+    qToLittleEndian(value, bytes.data() + at);
 }
 
 } // namespace
@@ -79,22 +83,22 @@ QByteArray compressedBitmap(const QImage &picture, int bitCount)
     const QList<QRgb> colours = indexed.colorTable();
     const quint32 offset = 14 + 40 + 4 * quint32(colours.size());
     QByteArray bytes("BM");
-    appendLittleEndian(bytes, offset + quint32(runs.size()), 4);
-    appendLittleEndian(bytes, 0, 4);
-    appendLittleEndian(bytes, offset, 4);
-    appendLittleEndian(bytes, 40, 4);
-    appendLittleEndian(bytes, quint32(indexed.width()), 4);
-    appendLittleEndian(bytes, quint32(indexed.height()), 4);
-    appendLittleEndian(bytes, 1, 2); // planes
-    appendLittleEndian(bytes, quint32(bitCount), 2);
-    appendLittleEndian(bytes, bitCount == 8 ? 1 : 2, 4); // the encoding
-    appendLittleEndian(bytes, quint32(runs.size()), 4);
-    appendLittleEndian(bytes, 3780, 4); // 96 pixels per inch
-    appendLittleEndian(bytes, 3780, 4);
-    appendLittleEndian(bytes, quint32(colours.size()), 4);
-    appendLittleEndian(bytes, 0, 4);
+    appendLittleEndian<quint32>(bytes, offset + quint32(runs.size()));
+    appendLittleEndian<quint32>(bytes, 0);
+    appendLittleEndian<quint32>(bytes, offset);
+    appendLittleEndian<quint32>(bytes, 40);
+    appendLittleEndian<quint32>(bytes, quint32(indexed.width()));
+    appendLittleEndian<quint32>(bytes, quint32(indexed.height()));
+    appendLittleEndian<quint16>(bytes, 1); // planes
+    appendLittleEndian<quint16>(bytes, quint16(bitCount));
+    appendLittleEndian<quint32>(bytes, bitCount == 8 ? 1 : 2); // the encoding
+    appendLittleEndian<quint32>(bytes, quint32(runs.size()));
+    appendLittleEndian<quint32>(bytes, 3780); // 96 pixels per inch
+    appendLittleEndian<quint32>(bytes, 3780);
+    appendLittleEndian<quint32>(bytes, quint32(colours.size()));
+    appendLittleEndian<quint32>(bytes, 0);
     for (QRgb colour : colours)
-        appendLittleEndian(bytes, colour & 0xFFFFFF, 4); // blue, green, red, 0
+        appendLittleEndian<quint32>(bytes, colour & 0xFFFFFF); // blue, green, red, 0
     return bytes + runs;
 }
 
@@ -154,11 +158,9 @@ std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position)
 
 QPushButton *lessonButton(TForm1 &form, const QString &lesson)
 {
-    if (lesson == QStringLiteral("Essentials"))
-        return form.Button4;
-    if (lesson == QStringLiteral("Printer Properties"))
-        return form.Button6;
-    if (lesson == QStringLiteral("Printing Preferences"))
-        return form.Button5;
+    for (const LessonButton &entry : lessonButtons) {
+        if (QLatin1String(entry.title) == lesson)
+            return form.*entry.button;
+    }
     qFatal("No lesson is named %s", qPrintable(lesson));
 }
