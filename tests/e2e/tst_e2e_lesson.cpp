@@ -381,12 +381,19 @@ void TestE2eLesson::exitBeforeAFailureWaitsForTheErrorBox()
     QVERIFY2(m_tutorial->isRunning(), "the program ended without showing the error");
     QCOMPARE(windows.size(), 2);
     QVERIFY(m_tutorial->isShown());
-    // The box lies over the window, with the keyboard where the pointer is: Return is its OK.
+    // The box lies over the window, with the keyboard where the pointer is: Return is its OK. A
+    // box on the screen may not take keys yet, so Return is pressed again until the program ends.
     const QRect box = m_server.geometry(windows.last());
     QVERIFY(m_server.xdotool({ QStringLiteral("mousemove"), QString::number(box.center().x()),
         QString::number(box.center().y()) }));
-    QVERIFY(m_server.xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
-    QVERIFY2(m_tutorial->waitForExit(30s), "the program did not end after its error box");
+    QVERIFY2(waitFor(
+                 [&] {
+                     m_server.xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+                     m_tutorial->waitBriefly(500ms);
+                     return !m_tutorial->isRunning();
+                 },
+                 30s),
+        "the program did not end after its error box");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);
 }
