@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
+# The suite builds the tree twice (plain and sanitized), and CI builds it afresh at every run:
+# compilations are cached between runs and between clones, wherever the clone lies.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [[ "${1:-}" == "--sanitize" ]]; then
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF
     cmake --build build-asan --parallel "$(nproc)"

@@ -8,7 +8,7 @@ packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libx11-dev libxcb1-dev l
 case "${1:-}" in
 --package) packages+=(dpkg-dev file) ;;
 --fuzz) packages+=(clang libclang-rt-14-dev) ;;
---tests) packages+=(dpkg-dev file xvfb xdotool cups cups-daemon x11-utils desktop-file-utils appstream weston xwayland qt6-wayland clang-format g++-mingw-w64-x86-64-win32
+--tests) packages+=(ccache dpkg-dev file xvfb xdotool cups cups-daemon x11-utils desktop-file-utils appstream weston xwayland qt6-wayland clang-format g++-mingw-w64-x86-64-win32
     dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi
     qt6-image-formats-plugins ffmpeg) ;;
 esac
