@@ -39,9 +39,11 @@ public:
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
     // Once a timeline has started, each wait ends at its due time, the sum of the waits so far
-    // after the start, so that the work between waits (placing the pointer, painting a slide)
-    // does not add up over a lesson. A wait that is already overdue ends at once and the
-    // timeline starts again from there: no later wait is cut short to catch up.
+    // after the start, so that the work between waits (placing the pointer) does not add up over
+    // a lesson. Lessons start the timeline afresh after each slide they show, so that a load
+    // lengthens the lesson instead of shortening the wait after it. A wait that is already overdue
+    // ends at once and the timeline starts again from there: no later wait is cut short to catch
+    // up.
     void sleep(std::chrono::milliseconds duration) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
