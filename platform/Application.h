@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -54,8 +55,8 @@ void terminate();
 void showException(const QString &message);
 
 // Ends the program as Exit does when another program destroys the window's system window, which
-// X11 lets any client do without asking the window to close.
-void terminateWhenDestroyed(QWidget &window);
+// X11 lets any client do without asking the window to close; `whenDestroyed` is told first.
+void terminateWhenDestroyed(QWidget &window, std::function<void()> whenDestroyed = {});
 
 // Bracket every event handler: a termination asked for inside is carried out when the
 // outermost handler leaves.

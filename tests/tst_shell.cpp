@@ -25,6 +25,7 @@ private slots:
     void hoverDescriptions();
     void descriptionStaysWhenLeavingForExit();
     void backReturnsToAFreshMenu();
+    void backTakesTheFocusAtALessonsEnd();
     void exitAtTheMenuEndsAtOnce();
     void keysPressButtons_data();
     void keysPressButtons();
@@ -414,6 +415,25 @@ void TestShell::endAskedForDuringALesson()
         QVERIFY2(box.text.contains(QStringLiteral("3.bmp")), qPrintable(box.text));
     else
         QVERIFY(m_form->Button1->isVisible()); // the lesson's last step ran
+}
+
+// A lesson started with the mouse hides the button that had the focus; at the lesson's end Back
+// takes it and shows it, so that Enter returns to the menu, where the lesson's button has it again.
+void TestShell::backTakesTheFocusAtALessonsEnd()
+{
+    m_form->activateWindow(); // only the active window's buttons hold the focus
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->focusWidget(), m_form->Button1);
+    const QImage focused = m_form->Button1->grab().toImage();
+    m_form->Button3->setFocus();
+    QVERIFY2(m_form->Button1->grab().toImage() != focused, "the focus does not show");
+    m_form->Button1->setFocus();
+
+    QTest::keyClick(m_form->Button1, Qt::Key_Return);
+    QVERIFY(!m_form->Button1->isVisible());
+    QVERIFY(m_form->Button6->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Button6);
 }
 
 QTEST_MAIN(TestShell)
