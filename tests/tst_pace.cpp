@@ -63,6 +63,7 @@ private slots:
     void waitsEndOnTheTimeline();
     void lessonLastsItsWaitsPlusItsLoads_data();
     void lessonLastsItsWaitsPlusItsLoads();
+    void inputDuringWaitsKeepsTheSchedule();
 };
 
 void TestPace::initTestCase()
@@ -163,6 +164,49 @@ void TestPace::lessonLastsItsWaitsPlusItsLoads()
     QCOMPARE(shortened, QStringList());
     QCOMPARE(loaded, loads);
     QCOMPARE((desktop.at - start) / 1ms, waits + loads * load.count() + unwaited);
+}
+
+// Pointer movements over the window arrive during every wait of a lesson and take 3 ms each to
+// handle: the waits take them at once (the hover handler clears the hidden label) and still end
+// on their schedule, the lesson lasting what it lasts untouched; nothing of the menu shows.
+void TestPace::inputDuringWaitsKeepsTheSchedule()
+{
+    constexpr auto load = 7ms;
+    ClockedDesktop desktop;
+    desktop.placing = 1ms;
+    TForm1 form(desktop);
+    connect(form.Image1, &TImage::pictureChanged, &form, [&] { desktop.at += load; });
+    int handled = 0;
+    int waits = 0;
+    bool menuShown = false;
+    struct Handling : QObject
+    {
+        std::function<void()> onMove;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseMove)
+                onMove();
+            return false;
+        }
+    } handling;
+    handling.onMove = [&] {
+        desktop.at += 3ms;
+        ++handled;
+    };
+    form.installEventFilter(&handling);
+    desktop.onWait = [&](std::chrono::milliseconds) {
+        ++waits;
+        menuShown |= form.Label1->isVisible() || form.Button4->isVisible();
+        const QPoint at(600, 20);
+        QCoreApplication::postEvent(&form,
+            new QMouseEvent(QEvent::MouseMove, at, form.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier));
+    };
+    const auto start = desktop.at;
+    lessonButton(form, QStringLiteral("Printer Properties"))->click();
+    QCOMPARE((desktop.at - start) / 1ms, 15850 + 16 * load.count());
+    QVERIFY(handled >= waits - 1);
+    QVERIFY(!menuShown);
 }
 
 QTEST_MAIN(TestPace)
