@@ -57,8 +57,9 @@ void endEventLoop()
 class DestroyedWindowFilter : public QAbstractNativeEventFilter
 {
 public:
-    explicit DestroyedWindowFilter(QWidget &window)
+    DestroyedWindowFilter(QWidget &window, std::function<void()> whenDestroyed)
         : m_window(window)
+        , m_whenDestroyed(std::move(whenDestroyed))
     { }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
@@ -68,22 +69,27 @@ public:
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY
             && static_cast<const xcb_destroy_notify_event_t *>(message)->window
-                == m_window.internalWinId())
+                == m_window.internalWinId()) {
+            if (m_whenDestroyed)
+                m_whenDestroyed();
             terminate();
+        }
         return false;
     }
 
 private:
     QWidget &m_window;
+    std::function<void()> m_whenDestroyed;
 };
 #endif
 
 } // namespace
 
-void terminateWhenDestroyed([[maybe_unused]] QWidget &window)
+void terminateWhenDestroyed(
+    [[maybe_unused]] QWidget &window, [[maybe_unused]] std::function<void()> whenDestroyed)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    auto *filter = new DestroyedWindowFilter(window);
+    auto *filter = new DestroyedWindowFilter(window, std::move(whenDestroyed));
     QCoreApplication::instance()->installNativeEventFilter(filter);
     QObject::connect(&window, &QObject::destroyed, [filter] {
         QCoreApplication::instance()->removeNativeEventFilter(filter);

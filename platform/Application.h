@@ -98,8 +98,8 @@ private:
 };
 
 // Ends the program as Exit does when another program destroys the window's system window, which
-// X11 lets any client do without asking the window to close.
-void terminateWhenDestroyed(QWidget &window);
+// X11 lets any client do without asking the window to close; `whenDestroyed` is told first.
+void terminateWhenDestroyed(QWidget &window, std::function<void()> whenDestroyed = {});
 
 // Bracket every event handler: a termination asked for inside is carried out when the
 // outermost handler leaves.

@@ -30,6 +30,15 @@ void waitUntil(std::chrono::steady_clock::time_point until)
 
 } // namespace
 
+std::chrono::milliseconds Desktop::sleepTakingInput(
+    std::chrono::milliseconds duration, const std::function<bool()> &goOn)
+{
+    if (!goOn())
+        return std::chrono::milliseconds(0);
+    sleep(duration);
+    return duration;
+}
+
 void SystemDesktop::placePointer(QPoint screenPos)
 {
     m_pointer->place(screenPos);
@@ -40,18 +49,42 @@ void SystemDesktop::startTimeline()
     m_due = now();
 }
 
-void SystemDesktop::sleep(std::chrono::milliseconds duration)
+SystemDesktop::Clock::time_point SystemDesktop::dueAfter(std::chrono::milliseconds duration)
 {
     const Clock::time_point now = this->now();
-    if (!m_due) {
-        sleepUntil(now + duration);
-        return;
-    }
+    if (!m_due)
+        return now + duration;
     *m_due += duration;
     if (*m_due <= now)
         m_due = now;
-    else
-        sleepUntil(*m_due);
+    return *m_due;
+}
+
+void SystemDesktop::sleep(std::chrono::milliseconds duration)
+{
+    const Clock::time_point due = dueAfter(duration);
+    if (due > now())
+        sleepUntil(due);
+}
+
+// Input is handled as it comes, at most 5 ms late; the wait still ends at its due time, as the
+// time spent handling it is taken out of the wait.
+std::chrono::milliseconds SystemDesktop::sleepTakingInput(
+    std::chrono::milliseconds duration, const std::function<bool()> &goOn)
+{
+    const Clock::time_point due = dueAfter(duration);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const Clock::time_point now = this->now();
+        if (!goOn()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::max(due - now, Clock::duration::zero()));
+            return std::min(duration, std::max(duration - left, std::chrono::milliseconds(0)));
+        }
+        if (now >= due)
+            return duration;
+        sleepUntil(std::min(due, now + 5ms));
+    }
 }
 
 SystemDesktop::Clock::time_point SystemDesktop::now() const

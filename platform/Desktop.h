@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 // What the program needs from the desktop session around its window. The real one moves the
@@ -23,6 +24,12 @@ public:
     // Blocks the calling thread; no event is handled meanwhile (the system desktop answers
     // assistive technology's requests, when it is listening).
     virtual void sleep(std::chrono::milliseconds duration) = 0;
+    // A wait that input may cut short: blocks like sleep, while the input that comes meanwhile is
+    // handled (the system desktop handles every event as it comes), and ends early as soon as
+    // `goOn` says false; it asks before the wait too. Returns how much of the wait went by.
+    // Virtual desktops handle no events: tests deliver their input from their hooks.
+    virtual std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn);
     // Handles every event that is waiting (paints and input), then returns without waiting.
     virtual void processEvents() = 0;
     // Makes the named printer the user's default printer: hidden, not waited for, result ignored.
@@ -39,10 +46,15 @@ public:
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
     // Once a timeline has started, each wait ends at its due time, the sum of the waits so far
-    // after the start, so that the work between waits (placing the pointer, painting a slide)
-    // does not add up over a lesson. A wait that is already overdue ends at once and the
-    // timeline starts again from there: no later wait is cut short to catch up.
+    // after the start, so that the work between waits (placing the pointer) does not add up over
+    // a lesson. Lessons start the timeline afresh after each slide they show, so that a load
+    // lengthens the lesson instead of shortening the wait after it. A wait that is already overdue
+    // ends at once and the timeline starts again from there: no later wait is cut short to catch
+    // up.
     void sleep(std::chrono::milliseconds duration) override;
+    // On the same timeline as sleep; an early end leaves the timeline to be started again.
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 
@@ -52,6 +64,9 @@ protected:
     virtual void sleepUntil(Clock::time_point due);
 
 private:
+    // When the wait of `duration` that begins now is due, on the timeline when one runs.
+    Clock::time_point dueAfter(std::chrono::milliseconds duration);
+
     SystemPointer m_systemPointer;
     Pointer *m_pointer = &m_systemPointer;
     std::optional<Clock::time_point> m_due;

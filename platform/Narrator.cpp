@@ -84,6 +84,13 @@ void Narrator::sleep(std::chrono::milliseconds duration)
     m_desktop.sleep(duration);
 }
 
+std::chrono::milliseconds Narrator::sleepTakingInput(
+    std::chrono::milliseconds duration, const std::function<bool()> &goOn)
+{
+    publish();
+    return m_desktop.sleepTakingInput(duration, goOn);
+}
+
 void Narrator::processEvents()
 {
     publish();

@@ -30,6 +30,8 @@ public:
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 

@@ -6,7 +6,9 @@
 // Reads the slide anew from the folder of the program's file, both found anew at every call:
 // no cache, so a reload erases what was drawn and a folder renamed meanwhile is followed. Brings
 // the slide on screen before returning, without handling any input. On failure the previous
-// picture stays and the error propagates to the application's error box.
+// picture stays and the error propagates to the application's error box. The waits that follow
+// are counted from the moment the slide is on screen: a load lengthens the lesson, and never
+// shortens the wait after it.
 void TForm1::ShowSlide(const QString &name)
 {
     const QByteArray program = Application::exeName();
@@ -17,4 +19,5 @@ void TForm1::ShowSlide(const QString &name)
         ++folderEnd;
     Image1->loadFromFile(program.left(folderEnd) + '/' + QFile::encodeName(name));
     repaint();
+    m_desktop.startTimeline();
 }

@@ -47,6 +47,6 @@ int main(int argc, char *argv[])
     }
 #endif
     form.show();
-    Application::terminateWhenDestroyed(form);
+    Application::terminateWhenDestroyed(form, [&form] { form.windowGone(); });
     return app->exec();
 }

@@ -53,7 +53,10 @@ void TForm1::describeControls()
     Button3->setAccessibleDescription(QStringLiteral("Ends the tutorial."));
     for (QPushButton *lesson : { Button4, Button5, Button6 }) {
         connect(lesson, &QPushButton::clicked, this, [this, lesson] {
-            m_narrator.say(QStringLiteral("%1 lesson started.").arg(lesson->text()));
+            m_narrator.say(QStringLiteral("%1 lesson started. Space pauses and goes on; the right "
+                                          "and left arrows go to the next and the previous step; "
+                                          "Escape leaves the lesson.")
+                               .arg(lesson->text()));
         });
     }
 }
@@ -98,6 +101,11 @@ void TForm1::EndLesson()
     Button1->setText(QStringLiteral("&Back"));
     Button1->show();
     Label1->hide();
+    // Enter now returns to the menu: hiding the lesson's button gave the focus to Exit. A click
+    // makes Qt hide where the focus is; it is shown again.
+    Button1->setFocus();
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    m_player.announce();
     m_narrator.say(QStringLiteral("Lesson finished. Back returns to the lesson menu."));
 }
 
@@ -111,4 +119,9 @@ void TForm1::Button1Click()
     Image1->clear();
     Label1->show();
     ShowWelcome();
+    // Hiding Back gave the focus to Exit: Enter starts the lesson played last again instead.
+    if (m_lastLesson) {
+        m_lastLesson->setFocus();
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
 }

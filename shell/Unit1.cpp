@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 TForm1 *Form1 = nullptr;
 
@@ -25,7 +26,8 @@ QAccessibleInterface *formInterface(const QString &className, QObject *object)
 TForm1::TForm1(Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_narrator(desktop)
-    , m_desktop(m_narrator)
+    , m_player(m_narrator, *this)
+    , m_desktop(m_player)
 {
     Form1 = this;
     static const bool factoryInstalled = (QAccessible::installFactory(formInterface), true);
@@ -38,6 +40,8 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     setFont(windowFont);
     setFixedSize(674, 566);
     setMouseTracking(true);
+    // The button that holds the keyboard focus shows it from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     // Created in stacking order: the label lies over the image, the buttons over both.
     Image1 = new TImage(this);
@@ -59,6 +63,20 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Button5 = createButton(QStringLiteral("Folvane Printing Preferences"), 173, 408, 273);
     Button6 = createButton(QStringLiteral("Folvane Printer Properties"), 173, 328, 273);
     Button1->hide();
+    // Beside Exit on the strip below the slide, never over it.
+    m_pausedMarker = new QLabel(
+        QStringLiteral("Paused: Space or P goes on, Left and Right step, Esc leaves"), this);
+    m_pausedMarker->setObjectName(QStringLiteral("Paused"));
+    m_pausedMarker->setAutoFillBackground(true);
+    m_pausedMarker->setMargin(4);
+    m_pausedMarker->adjustSize();
+    m_pausedMarker->move(574 - m_pausedMarker->width(), 539 + (25 - m_pausedMarker->height()) / 2);
+    m_pausedMarker->hide();
+    m_player.onPause = [this](bool paused) { showPaused(paused); };
+    m_player.onStep = [this](int step) {
+        if (m_steps && step < m_steps->steps.size())
+            m_narrator.say(LessonSteps::toQString(m_steps->steps[std::size_t(step)].line));
+    };
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, Button5);
@@ -78,13 +96,18 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
+    // A running lesson's keys reach the window before the focused button takes them.
+    Button1->installEventFilter(this);
+    Button3->installEventFilter(this);
 
     describeControls();
     connectClick(Button1, &TForm1::Button1Click);
     connectClick(Button3, &TForm1::Button3Click);
-    connectClick(Button4, &TForm1::Button4Click);
-    connectClick(Button5, &TForm1::Button5Click);
-    connectClick(Button6, &TForm1::Button6Click);
+    for (auto [button, lesson] : { std::pair { Button4, &TForm1::Button4Click },
+             std::pair { Button5, &TForm1::Button5Click },
+             std::pair { Button6, &TForm1::Button6Click } }) {
+        connectClick(button, [this, button, lesson] { playLesson(button, lesson); });
+    }
 
     FormCreate();
 }
@@ -109,12 +132,91 @@ QPushButton *TForm1::createButton(const QString &caption, int x, int y, int widt
 
 void TForm1::connectClick(QPushButton *button, void (TForm1::*handler)())
 {
+    connectClick(button, [this, handler] { (this->*handler)(); });
+}
+
+void TForm1::connectClick(QPushButton *button, std::function<void()> handler)
+{
     // Only a button on show is pressed. Assistive technology can still press the buttons that a
     // running lesson has hidden, and lessons must never nest.
-    connect(button, &QPushButton::clicked, this, [this, button, handler] {
+    connect(button, &QPushButton::clicked, this, [button, handler = std::move(handler)] {
         if (!button->isHidden())
-            Application::dispatch([this, handler] { (this->*handler)(); });
+            Application::dispatch(handler);
     });
+}
+
+void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)())
+{
+    m_lastLesson = button;
+    m_steps = LessonSteps::lesson(button->text().remove(QStringLiteral("Folvane ")));
+    QList<std::chrono::milliseconds> stepStarts;
+    if (m_steps) {
+        for (const LessonSteps::Step &step : m_steps->steps)
+            stepStarts.append(std::chrono::milliseconds(step.startMs));
+    }
+    m_player.begin(stepStarts);
+    const auto done = qScopeGuard([this] { m_player.end(); });
+    for (;;) {
+        try {
+            (this->*lesson)();
+            return;
+        } catch (const LessonPlayer::Interrupted &interruption) {
+            switch (interruption.reason) {
+            case LessonPlayer::Interrupted::Seek:
+                m_player.replay();
+                break;
+            case LessonPlayer::Interrupted::Stop:
+                // As Back does once the lesson has ended.
+                m_player.end();
+                Button1->setText(QStringLiteral("&Back"));
+                Button1Click();
+                return;
+            case LessonPlayer::Interrupted::Quit:
+            case LessonPlayer::Interrupted::Gone:
+                return;
+            }
+        }
+    }
+}
+
+void TForm1::windowGone()
+{
+    m_player.stop(LessonPlayer::Interrupted::Gone);
+}
+
+void TForm1::showPaused(bool paused)
+{
+    m_pausedMarker->setVisible(paused);
+}
+
+// Space or P holds the lesson and goes on; Right goes to the next step, Left to the one before,
+// Home to the lesson's start; Escape leaves the lesson. Bare keys only, and no repeats of Space
+// or P, which would hold and release in turn.
+bool TForm1::lessonKey(QKeyEvent *event)
+{
+    if (!m_player.playing() || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_P:
+        if (!event->isAutoRepeat())
+            m_player.togglePause();
+        return true;
+    case Qt::Key_Right:
+        m_player.goToStep(m_player.step() + 1);
+        return true;
+    case Qt::Key_Left:
+        m_player.goToStep(m_player.step() - 1);
+        return true;
+    case Qt::Key_Home:
+        m_player.goToStep(0);
+        return true;
+    case Qt::Key_Escape:
+        m_player.stop(LessonPlayer::Interrupted::Stop);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::FormCreate()
@@ -133,17 +235,23 @@ void TForm1::ShowWelcome()
     canvas.textOut(100, 120, QStringLiteral("Welcome to Folvane Live Demo"));
 }
 
+// Ends the program at once from the menu, and only after the running lesson's last step from
+// inside one, the window on screen until then; a lesson that the learner holds is not waited for.
 void TForm1::Button3Click()
 {
-    close();
+    if (m_player.paused())
+        m_player.stop(LessonPlayer::Interrupted::Quit);
+    Application::terminate();
 }
 
-// Closing the window ends the program the way Exit does: at once from the menu, and only after
-// the running lesson's last step from inside one. The window stays on screen until then.
+// Closing the window ends the program the way Exit does. Closed from outside (by the desktop),
+// it ends a running lesson at once too.
 void TForm1::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    Application::terminate();
+    if (event->spontaneous())
+        m_player.stop(LessonPlayer::Interrupted::Quit);
+    Button3Click();
 }
 
 // Keys that the focused button leaves alone. Enter, on the main keyboard or the keypad, presses
@@ -151,6 +259,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 // access key it is, as Alt with the letter does from anywhere.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    if (lessonKey(event))
+        return;
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (!focused || event->isAutoRepeat() || (modifiers & ~Qt::ShiftModifier)) {
@@ -187,6 +297,13 @@ void TForm1::mouseMoveEvent(QMouseEvent *)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && lessonKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    // A click on the slide holds the lesson or lets it go on, as in a video player.
+    if (event->type() == QEvent::MouseButtonPress && watched == Image1 && m_player.playing()) {
+        m_player.togglePause();
+        return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched == Button4)
             Button4MouseMove();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "lessons/LessonSteps.h"
 #include "platform/Desktop.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Narrator.h"
+#include "primitives/LessonPlayer.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -28,6 +31,10 @@ public:
     TLabel *Label1 = nullptr; // hover description
 
     enum class Shape { Ellipse, Rectangle };
+
+    // The window's system window is gone (destroyed by another program): a running lesson ends at
+    // once, without moving the pointer again.
+    void windowGone();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -71,11 +78,22 @@ private:
 
     QPushButton *createButton(const QString &caption, int x, int y, int width);
     void connectClick(QPushButton *button, void (TForm1::*handler)());
+    void connectClick(QPushButton *button, std::function<void()> handler);
+    // Plays the lesson of `button` under the learner's controls: stepping plays it again from
+    // its start, leaving returns to the menu.
+    void playLesson(QPushButton *button, void (TForm1::*lesson)());
+    // The keys of a running lesson; false for any other key, or when no lesson runs.
+    bool lessonKey(QKeyEvent *event);
+    void showPaused(bool paused);
     void stepCursor(int x, int y, int steps, int dx);
     void describeControls();
 
     Narrator m_narrator; // tells assistive technology what the lessons show
-    Desktop &m_desktop; // the desktop given, through the narrator
+    LessonPlayer m_player; // the learner's pause, steps and leaving, over the narrator
+    Desktop &m_desktop; // the desktop given, through the player and the narrator
+    QLabel *m_pausedMarker = nullptr; // on the strip beside Back and Exit while a lesson is held
+    QPushButton *m_lastLesson = nullptr; // the button of the lesson played last
+    const LessonSteps::Lesson *m_steps = nullptr; // its steps
 };
 
 // The one window of the program; set as soon as its construction begins.

@@ -1,3 +1,4 @@
+#include "lessons/LessonSteps.h"
 #include "platform/Application.h"
 #include "slides/SlideWords.h"
 #include "support/Fixtures.h"
@@ -166,39 +167,58 @@ void TestNarration::lessonIsToldStepByStep_data()
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<Said>("expected");
     const QString finished = QStringLiteral("Lesson finished. Back returns to the lesson menu.");
+    const QString keys = QStringLiteral(" Space pauses and goes on; the right and left arrows go "
+                                        "to the next and the previous step; Escape leaves the "
+                                        "lesson. ");
     // What is said between two waits is published as one: the start and the first slide, a
-    // slide and the outline blinked on it at once, a glide's end and the slide that follows it.
-    QTest::newRow("Printer Properties")
-        << "Printer Properties"
-        << Said { "Folvane Printer Properties lesson started. " + slideText("1.bmp"),
-               "The Folvane printer.", slideText("3.bmp"), "Properties in the printer's menu.",
-               slideText("4.bmp"), "The Sharing tab.",
-               slideText("5.bmp") + " Share this printer, with the share name Folvane.",
-               "The OK button.", slideText("1.bmp"), slideText("0.bmp"), finished };
-    QTest::newRow("Printing Preferences")
-        << "Printing Preferences"
-        << Said { "Folvane Printing Preferences lesson started. " + slideText("1.bmp"),
-               "The Folvane printer.", slideText("2.bmp"),
-               "Printing Preferences… in the printer's menu.", slideText("A.bmp"),
-               "The Images tab.", slideText("B.bmp"), "The Fonts tab.", slideText("C.bmp"),
-               "The Color tab.", slideText("D.bmp"), "The Security tab.", slideText("E.bmp"),
-               "The Output tab.", slideText("F.bmp"), "The About tab.", slideText("G.bmp"),
-               "The OK button. " + slideText("1.bmp") + " " + finished };
-    QTest::newRow("Essentials")
-        << "Essentials"
-        << Said { "Folvane Essentials lesson started. " + slideText("1.bmp"),
-               "The Folvane printer.", slideText("10.bmp"), "The File menu. " + slideText("11.bmp"),
-               "Print… in the File menu.", slideText("12.bmp"),
-               "The Folvane printer in the list of printers.", "The Preferences… button.",
-               slideText("A.bmp"), "The Images tab.", slideText("B.bmp"), "The Fonts tab.",
-               slideText("C.bmp"), "The Color tab.", slideText("D.bmp"), "The Security tab.",
-               slideText("E.bmp"), "The Output tab.", slideText("F.bmp"), "The About tab.",
-               slideText("G.bmp"), "The OK button.", slideText("12.bmp"), "The Print button.",
-               slideText("14.bmp"), "The Folder box.", slideText("15.bmp"), "The folder Reports.",
+    // slide and the outline blinked on it at once, a glide's end and the slide that follows it;
+    // each step's line at its first wait.
+    const auto step = [](const char *lesson, std::size_t index) {
+        return u' ' + LessonSteps::toQString(LessonSteps::lesson(lesson)->steps[index].line);
+    };
+    const char *pp = "Printer Properties";
+    QTest::newRow(pp) << pp
+                      << Said { "Folvane Printer Properties lesson started." + keys
+                                 + slideText("1.bmp") + step(pp, 0),
+                             "The Folvane printer.", slideText("3.bmp") + step(pp, 1),
+                             "Properties in the printer's menu.", slideText("4.bmp") + step(pp, 2),
+                             "The Sharing tab.",
+                             slideText("5.bmp")
+                                 + " Share this printer, with the share name Folvane.",
+                             step(pp, 3).trimmed(), "The OK button.",
+                             slideText("1.bmp") + step(pp, 4), slideText("0.bmp"), finished };
+    const char *pr = "Printing Preferences";
+    QTest::newRow(pr)
+        << pr
+        << Said { "Folvane Printing Preferences lesson started." + keys + slideText("1.bmp")
+                   + step(pr, 0),
+               "The Folvane printer.", slideText("2.bmp") + step(pr, 1),
+               "Printing Preferences… in the printer's menu.", slideText("A.bmp") + step(pr, 2),
+               "The Images tab.", slideText("B.bmp") + step(pr, 3), "The Fonts tab.",
+               slideText("C.bmp") + step(pr, 4), "The Color tab.", slideText("D.bmp") + step(pr, 5),
+               "The Security tab.", slideText("E.bmp") + step(pr, 6), "The Output tab.",
+               slideText("F.bmp") + step(pr, 7), "The About tab.", slideText("G.bmp") + step(pr, 8),
+               "The OK button. " + slideText("1.bmp") + step(pr, 9) + " " + finished };
+    const char *es = "Essentials";
+    QTest::newRow(es)
+        << es
+        << Said { "Folvane Essentials lesson started." + keys + slideText("1.bmp") + step(es, 0),
+               "The Folvane printer.", slideText("10.bmp") + step(es, 1),
+               "The File menu. " + slideText("11.bmp") + step(es, 2), "Print… in the File menu.",
+               slideText("12.bmp") + step(es, 3), "The Folvane printer in the list of printers.",
+               "The Preferences… button.", slideText("A.bmp") + step(es, 4), "The Images tab.",
+               slideText("B.bmp") + step(es, 5), "The Fonts tab.", slideText("C.bmp") + step(es, 6),
+               "The Color tab.", slideText("D.bmp") + step(es, 7), "The Security tab.",
+               slideText("E.bmp") + step(es, 8), "The Output tab.",
+               slideText("F.bmp") + step(es, 9), "The About tab.",
+               slideText("G.bmp") + step(es, 10), "The OK button.",
+               slideText("12.bmp") + step(es, 11), "The Print button.",
+               slideText("14.bmp") + step(es, 12), "The Folder box.",
+               slideText("15.bmp") + step(es, 13), "The folder Reports.", step(es, 14).trimmed(),
                "The Save button.",
                slideText("10.bmp") + " Conversion from DOC to PDF in progress ...",
-               slideText("16.bmp"),
-               slideText("17.bmp") + " " + slideText("18.bmp") + " " + finished };
+               step(es, 15).trimmed(), slideText("16.bmp") + step(es, 16),
+               slideText("17.bmp") + " " + slideText("18.bmp") + step(es, 17) + " " + finished };
 }
 
 void TestNarration::lessonIsToldStepByStep()

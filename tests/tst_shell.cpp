@@ -25,6 +25,7 @@ private slots:
     void hoverDescriptions();
     void descriptionStaysWhenLeavingForExit();
     void backReturnsToAFreshMenu();
+    void backTakesTheFocusAtALessonsEnd();
     void exitAtTheMenuEndsAtOnce();
     void keysPressButtons_data();
     void keysPressButtons();
@@ -455,6 +456,25 @@ void TestShell::handlerThatThrowsIsLeft()
     QTimer::singleShot(
         0, m_form.get(), [this] { QTest::mouseClick(m_form->Button3, Qt::LeftButton); });
     QCOMPARE(runEventLoop(std::chrono::seconds(10)), 0);
+}
+
+// A lesson started with the mouse hides the button that had the focus; at the lesson's end Back
+// takes it and shows it, so that Enter returns to the menu, where the lesson's button has it again.
+void TestShell::backTakesTheFocusAtALessonsEnd()
+{
+    m_form->activateWindow(); // only the active window's buttons hold the focus
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->focusWidget(), m_form->Button1);
+    const QImage focused = m_form->Button1->grab().toImage();
+    m_form->Button3->setFocus();
+    QVERIFY2(m_form->Button1->grab().toImage() != focused, "the focus does not show");
+    m_form->Button1->setFocus();
+
+    QTest::keyClick(m_form->Button1, Qt::Key_Return);
+    QVERIFY(!m_form->Button1->isVisible());
+    QVERIFY(m_form->Button6->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Button6);
 }
 
 QTEST_MAIN(TestShell)

@@ -21,9 +21,17 @@ private slots:
     void printerPropertiesPlaysThrough();
     void exitDuringTheLessonWaitsForItsEnd();
     void exitBeforeAFailureWaitsForTheErrorBox();
+    void spacePausesAndTheLearnerHasThePointer();
+    void rightShowsTheNextSlideAndEscapeReturns();
+    void exitWhilePausedEndsAtOnce();
+    void windowDestroyedEndsTheLessonAtOnce();
 
 private:
     bool startLesson();
+    bool key(const QString &name) const
+    {
+        return m_server.xdotool({ QStringLiteral("key"), name });
+    }
 
     XServer m_server;
     QTemporaryDir m_folder;
@@ -187,6 +195,14 @@ private:
     Tutorial &m_tutorial;
     QElapsedTimer m_clock;
 };
+
+// Clicks where the pointer is (on the lesson's button) and watches until the lesson's first
+// outline is on screen.
+bool clickUntilTheOutline(Tutorial &tutorial, Watch &watch)
+{
+    return finishedWell(*tutorial.startClick())
+        && watch.until([](const Frame &frame) { return frame.ellipse == Outline::On; }, 60s);
+}
 
 // The distinct frames, from the first frame of the lesson on.
 QStringList lessonFrames(const QList<Frame> &frames)
@@ -353,6 +369,90 @@ void TestE2eLesson::exitDuringTheLessonWaitsForItsEnd()
     const auto nextSlide = std::find_if(
         frames.cbegin(), frames.cend(), [](const Frame &frame) { return frame.slide == u"3"; });
     QVERIFY(nextSlide != frames.cend() && clicked < nextSlide->ms);
+}
+
+// Space holds the lesson: the outline stays, the learner moves the pointer for 2 s and it stays
+// where they put it; Space again puts the pointer back and the lesson ends no sooner than its
+// waits and the pause.
+void TestE2eLesson::spacePausesAndTheLearnerHasThePointer()
+{
+    QVERIFY(startLesson());
+    const auto watch = std::make_unique<Watch>(*m_tutorial);
+    QVERIFY(clickUntilTheOutline(*m_tutorial, *watch));
+    QVERIFY(key(QStringLiteral("space")));
+    const qint64 paused = watch->elapsed();
+    const QPoint learners(600, 420);
+    QVERIFY(m_tutorial->moveTo(learners));
+    const qint64 moved = watch->elapsed();
+    QVERIFY(watch->until([&](const Frame &) { return watch->elapsed() - moved >= 2000; }, 60s));
+    QList<Frame> held = watch->frames;
+    held.removeIf([&](const Frame &frame) { return frame.ms < moved; });
+    QVERIFY(!held.isEmpty());
+    for (const Frame &frame : std::as_const(held)) {
+        QCOMPARE(frame.pointer, learners);
+        QCOMPARE(frame.token(), held.first().token());
+    }
+    QVERIFY(key(QStringLiteral("space")));
+    const qint64 resumed = watch->elapsed();
+    QVERIFY2(watch->until([](const Frame &frame) { return frame.back; }, 90s),
+        qPrintable(lessonFrames(watch->frames).join(u' ')));
+    const QStringList frames = lessonFrames(watch->frames);
+    QVERIFY2(matchesLesson(frames), qPrintable(frames.join(u' ')));
+    QVERIFY2(watch->elapsed() >= 15850 + (resumed - paused) - 100,
+        qPrintable(QStringLiteral("ended at %1 ms, paused %2 ms")
+                       .arg(watch->elapsed())
+                       .arg(resumed - paused)));
+    QCOMPARE(m_tutorial->pointer(), QPoint(420, 510));
+}
+
+// Right goes on to the next slide at once, long before the blink would have ended; Escape
+// returns to the menu.
+void TestE2eLesson::rightShowsTheNextSlideAndEscapeReturns()
+{
+    QVERIFY(startLesson());
+    const auto watch = std::make_unique<Watch>(*m_tutorial);
+    QVERIFY(clickUntilTheOutline(*m_tutorial, *watch));
+    QVERIFY(key(QStringLiteral("Right")));
+    const qint64 pressed = watch->elapsed();
+    QVERIFY2(watch->until([](const Frame &frame) { return frame.slide == u"3"; }, 60s),
+        qPrintable(lessonFrames(watch->frames).join(u' ')));
+    // The blink alone has 2 s of waits left after its first outline.
+    QVERIFY2(watch->elapsed() - pressed < 1500,
+        qPrintable(QStringLiteral("%1 ms").arg(watch->elapsed() - pressed)));
+    QVERIFY(key(QStringLiteral("Escape")));
+    QVERIFY2(watch->until([](const Frame &frame) { return frame.slide == u"welcome"; }, 60s),
+        qPrintable(lessonFrames(watch->frames).join(u' ')));
+    QVERIFY(
+        waitFor([&] { return countDark(m_tutorial->grab(QRect(173, 328, 273, 25))) > 50; }, 30s));
+    QVERIFY(m_tutorial->isRunning());
+}
+
+void TestE2eLesson::exitWhilePausedEndsAtOnce()
+{
+    QVERIFY(startLesson());
+    const auto watch = std::make_unique<Watch>(*m_tutorial);
+    QVERIFY(clickUntilTheOutline(*m_tutorial, *watch));
+    QVERIFY(key(QStringLiteral("p")));
+    QVERIFY(m_tutorial->clickAt(exitButton));
+    QVERIFY2(m_tutorial->waitForExit(30s), "the program did not end");
+    QVERIFY(m_tutorial->exitedNormally());
+    QCOMPARE(m_tutorial->exitCode(), 0);
+    const QStringList frames = lessonFrames(watch->frames);
+    QVERIFY2(!frames.contains(QStringLiteral("3")), qPrintable(frames.join(u' ')));
+}
+
+// The window destroyed by another client while its outline blinks: the lesson ends at once, the
+// pointer stays where it rested, and the program ends.
+void TestE2eLesson::windowDestroyedEndsTheLessonAtOnce()
+{
+    QVERIFY(startLesson());
+    const auto watch = std::make_unique<Watch>(*m_tutorial);
+    QVERIFY(clickUntilTheOutline(*m_tutorial, *watch));
+    const QPoint resting = m_server.pointer();
+    m_server.destroyWindow(m_tutorial->window());
+    QVERIFY2(m_tutorial->waitForExit(30s), "still running without its window");
+    QVERIFY(m_tutorial->exitedNormally());
+    QCOMPARE(m_server.pointer(), resting);
 }
 
 // Exit in the first blink, and the lesson's next slide missing: the error box still comes, over

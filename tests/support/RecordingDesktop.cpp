@@ -21,6 +21,20 @@ void RecordingDesktop::sleep(std::chrono::milliseconds duration)
     now += duration;
 }
 
+std::chrono::milliseconds RecordingDesktop::sleepTakingInput(
+    std::chrono::milliseconds duration, const std::function<bool()> &goOn)
+{
+    events.append({ Event::Sleep, now, {}, duration });
+    if (onSleep)
+        onSleep();
+    if (!goOn()) {
+        events.last().duration = std::chrono::milliseconds(0);
+        return std::chrono::milliseconds(0);
+    }
+    now += duration;
+    return duration;
+}
+
 void RecordingDesktop::processEvents()
 {
     events.append({ Event::Pump, now, {} });

@@ -24,6 +24,10 @@ public:
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
+    // Recorded as a sleep of the whole duration, the hook called; when `goOn` then says false,
+    // the clock stays where it is: no time of it went by.
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 

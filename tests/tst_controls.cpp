@@ -1,0 +1,382 @@
+#include "lessons/LessonSteps.h"
+#include "platform/Application.h"
+#include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
+#include "support/TimelineRecorder.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The moments of `timeline` after `time`, and its end, moved `by` later.
+Timeline after(
+    const Timeline &timeline, std::chrono::milliseconds time, std::chrono::milliseconds by)
+{
+    Timeline moved;
+    for (Moment moment : timeline) {
+        if (moment.at > time || moment.kind == Moment::End) {
+            moment.at += by;
+            moved.append(moment);
+        }
+    }
+    return moved;
+}
+
+// Where the lesson has put the pointer last at `time` of its timeline.
+QPoint pointerAt(const Timeline &timeline, std::chrono::milliseconds time)
+{
+    QPoint pointer;
+    for (const Moment &moment : timeline) {
+        if (moment.at > time)
+            break;
+        if (moment.kind == Moment::Place)
+            pointer = moment.point;
+    }
+    return pointer;
+}
+
+bool hasRed(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == qRgb(255, 0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The learner's controls over a running lesson, played in virtual time: the keys arrive during
+// the lesson's waits, as a learner's do.
+class TestControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void stepsFollowTheLessons_data();
+    void stepsFollowTheLessons();
+    void pauseHoldsEverything_data();
+    void pauseHoldsEverything();
+    void stepKeysLandOnTheStepsStart_data();
+    void stepKeysLandOnTheStepsStart();
+    void escapeDuringABlinkReturnsToTheMenu();
+    void exitWhilePausedEndsAtOnce();
+    void windowGoneEndsTheLessonAtOnce();
+
+private:
+    // Presses `key` on the focused control, as the keyboard does.
+    void press(Qt::Key key) { QTest::keyClick(m_form->focusWidget(), key); }
+    QPoint pointer() const { return m_desktop->placements().last() - m_form->pos(); }
+
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestControls::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+}
+
+void TestControls::init()
+{
+    writeFixtureSlides();
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_form = shownWindow(*m_desktop, QPoint(20, 30));
+    QVERIFY(m_form);
+}
+
+void TestControls::cleanup()
+{
+    m_form.reset();
+}
+
+void TestControls::stepsFollowTheLessons_data()
+{
+    QTest::addColumn<QString>("lesson");
+    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons)
+        QTest::newRow(lesson.name.data()) << LessonSteps::toQString(lesson.name);
+}
+
+// Each step begins where its lesson changes to the step's slide, and the lesson lasts as long as
+// the table says; every step line can be said in its step's time at 180 words a
+// minute, its time taken from the lesson as it plays.
+void TestControls::stepsFollowTheLessons()
+{
+    QFETCH(QString, lesson);
+    const LessonSteps::Lesson &steps = *LessonSteps::lesson(lesson);
+    TimelineRecorder recorder(*m_form, *m_desktop);
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    const Timeline played = recorder.timeline();
+    QCOMPARE(played.last().at.count(), steps.lengthMs);
+
+    QList<std::chrono::milliseconds> starts;
+    QString shown;
+    for (qsizetype i = 0; i < played.size(); ++i) {
+        const Moment &moment = played[i];
+        if (moment.kind != Moment::Show || moment.slide == shown)
+            continue;
+        shown = moment.slide;
+        const bool atOnceReplaced = i + 1 < played.size() && played[i + 1].kind == Moment::Show
+            && played[i + 1].at == moment.at;
+        if (!atOnceReplaced && (starts.isEmpty() || starts.last() != moment.at))
+            starts.append(moment.at);
+    }
+    QList<std::chrono::milliseconds> tableStarts;
+    for (const LessonSteps::Step &step : steps.steps) {
+        tableStarts.append(std::chrono::milliseconds(step.startMs));
+        const QString opening = [&] {
+            for (const Moment &moment : played)
+                if (moment.kind == Moment::Show && moment.at == tableStarts.last())
+                    return moment.slide;
+            return QString();
+        }();
+        QCOMPARE(opening, LessonSteps::toQString(step.slide));
+    }
+    for (std::chrono::milliseconds start : tableStarts)
+        QVERIFY2(starts.contains(start), qPrintable(QString::number(start.count())));
+
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        const QString line = LessonSteps::toQString(steps.steps[i].line);
+        const bool last = i + 1 == steps.steps.size();
+        const auto end = last ? played.last().at : tableStarts[qsizetype(i) + 1];
+        const auto onScreen = end - tableStarts[qsizetype(i)];
+        const qsizetype words = line.split(u' ', Qt::SkipEmptyParts).size();
+        // 180 words a minute: three a second, to the nearest word; the last step stays on screen.
+        const qsizetype fits = (onScreen.count() * 3 + 500) / 1000;
+        QVERIFY2(!line.isEmpty() && (last || words <= fits),
+            qPrintable(QStringLiteral("%1 step %2, %3 ms: \"%4\" has %5 words, %6 fit")
+                           .arg(lesson)
+                           .arg(i + 1)
+                           .arg(onScreen.count())
+                           .arg(line)
+                           .arg(words)
+                           .arg(fits)));
+    }
+}
+
+void TestControls::pauseHoldsEverything_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<int>("at"); // ms: the wait that begins then is where the learner pauses
+    QTest::addColumn<int>("held"); // ms
+    QTest::newRow("inside the first glide") << "Essentials" << 500 << 2000;
+    QTest::newRow("an outline of the blink on screen") << "Printer Properties" << 950 << 3000;
+    QTest::newRow("the slide clean between two outlines") << "Printer Properties" << 1450 << 700;
+    QTest::newRow("inside a step run") << "Printing Preferences" << 10200 << 1000;
+    QTest::newRow("the caption in yellow") << "Essentials" << 29850 << 5000;
+}
+
+// Space pauses at once: nothing is placed, shown or pumped, the picture keeps its outline or
+// caption, and the marker says "Paused"; Space again goes on. The pointer goes back where it was,
+// and the rest is the lesson's own timeline, later by the pause.
+void TestControls::pauseHoldsEverything()
+{
+    QFETCH(QString, lesson);
+    QFETCH(int, at);
+    QFETCH(int, held);
+    const auto pauseAt = std::chrono::milliseconds(at);
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(held);
+    auto *marker = m_form->findChild<QLabel *>(QStringLiteral("Paused"));
+    QVERIFY(marker);
+    bool exitPressed = false;
+    connect(m_form->Button3, &QPushButton::clicked, this, [&] { exitPressed = true; });
+    enum { Playing, Paused, Resumed } phase = Playing;
+    qint64 pictureWhenPaused = 0;
+    bool changedWhilePaused = false;
+    bool markerShown = true;
+    m_desktop->onSleep = [&] {
+        if (phase == Playing && m_desktop->now == pauseAt) {
+            phase = Paused;
+            press(Qt::Key_Space);
+            pictureWhenPaused = m_form->Image1->picture().cacheKey();
+        } else if (phase == Paused) {
+            changedWhilePaused |= m_form->Image1->picture().cacheKey() != pictureWhenPaused;
+            markerShown &= marker->isVisible();
+            if (m_desktop->now == resumeAt) {
+                phase = Resumed;
+                press(Qt::Key_Space);
+            }
+        }
+    };
+    TimelineRecorder recorder(*m_form, *m_desktop);
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    const Timeline played = recorder.timeline();
+
+    QCOMPARE(phase, Resumed);
+    QVERIFY(!exitPressed);
+    QVERIFY(!changedWhilePaused);
+    QVERIFY(markerShown);
+    QVERIFY(!marker->isVisible());
+    const Timeline expected = expectedTimeline(lesson);
+    Timeline shifted;
+    for (const Moment &moment : expected) {
+        if (moment.at <= pauseAt)
+            shifted.append(moment);
+    }
+    shifted.append({ Moment::Place, resumeAt, {}, pointerAt(expected, pauseAt) });
+    shifted.append(after(expected, pauseAt, resumeAt - pauseAt));
+    QCOMPARE(played, shifted);
+    QVERIFY(m_form->Button1->isVisible());
+}
+
+void TestControls::stepKeysLandOnTheStepsStart_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QList<int>>("keys");
+    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+        const QString name = LessonSteps::toQString(lesson.name);
+        const int count = int(lesson.steps.size());
+        QTest::addRow("%s: Right through every step", lesson.name.data())
+            << name << QList<int>(count - 1, Qt::Key_Right);
+        // Keys go in waits: a last step that ends the lesson has none for a Left.
+        QTest::addRow("%s: Left back through every step", lesson.name.data())
+            << name
+            << (QList<int>(count - 2, Qt::Key_Right) << QList<int>(count - 2, Qt::Key_Left));
+        QTest::addRow("%s: Home from the middle", lesson.name.data())
+            << name << (QList<int>(count / 2, Qt::Key_Right) << Qt::Key_Home);
+        QTest::addRow("%s: Left at the start stays there", lesson.name.data())
+            << name << QList<int> { Qt::Key_Left, Qt::Key_Right };
+    }
+}
+
+// Each key goes to its step by playing the lesson again in virtual time: the picture and the
+// pointer exactly as the lesson played straight has them when that step begins (its slide,
+// without outline, or with the caption it draws at once), and from then on the rest of the
+// lesson's own timeline, live.
+void TestControls::stepKeysLandOnTheStepsStart()
+{
+    QFETCH(QString, lesson);
+    QFETCH(QList<int>, keys);
+    const LessonSteps::Lesson &steps = *LessonSteps::lesson(lesson);
+    const auto startOf = [&](int step) {
+        return std::chrono::milliseconds(steps.steps[std::size_t(step)].startMs);
+    };
+    const int count = int(steps.steps.size());
+    struct Seen
+    {
+        QImage picture;
+        QPoint pointer;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto seen = [&] { return Seen { m_form->Image1->picture(), pointer() }; };
+
+    // The lesson played straight, as it is when each step begins.
+    QList<Seen> straight;
+    m_desktop->onSleep = [&] {
+        while (straight.size() < count && m_desktop->now >= startOf(int(straight.size())))
+            straight.append(seen());
+    };
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    if (straight.size() < count)
+        straight.append(seen());
+    QCOMPARE(straight.size(), count);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    m_desktop->events.clear();
+    m_desktop->now = 0ms;
+
+    TimelineRecorder recorder(*m_form, *m_desktop);
+    int step = 0;
+    std::optional<int> landing; // the step the last key goes to
+    QStringList wrong;
+    qsizetype landedAt = -1;
+    std::chrono::milliseconds landedTime { 0 };
+    const auto land = [&] {
+        if (seen() != straight[*landing])
+            wrong.append(
+                QStringLiteral("step %1 at %2 ms").arg(*landing + 1).arg(m_desktop->now.count()));
+        step = *landing;
+        landing.reset();
+        landedAt = recorder.timeline().size() - 1;
+        landedTime = m_desktop->now;
+    };
+    m_desktop->onSleep = [&] {
+        if (landing)
+            land();
+        if (keys.isEmpty())
+            return;
+        const int key = keys.takeFirst();
+        landing = key == Qt::Key_Right ? std::min(step + 1, count - 1)
+            : key == Qt::Key_Left      ? std::max(step - 1, 0)
+                                       : 0;
+        press(Qt::Key(key));
+    };
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    if (landing) // the step ends the lesson
+        land();
+
+    QVERIFY(keys.isEmpty());
+    QCOMPARE(wrong, QStringList());
+    Timeline tail = after(expectedTimeline(lesson), startOf(step), landedTime - startOf(step));
+    QCOMPARE(recorder.timeline().mid(landedAt), tail);
+    QVERIFY(m_form->Button1->isVisible());
+}
+
+// Escape while an outline blinks: the menu as Back leaves it, with no outline anywhere, and the
+// pointer never moves again.
+void TestControls::escapeDuringABlinkReturnsToTheMenu()
+{
+    qsizetype placements = -1;
+    m_desktop->onSleep = [&] {
+        if (m_desktop->now == 950ms && placements < 0) {
+            QVERIFY(hasRed(m_form->Image1->picture()));
+            placements = m_desktop->placements().size();
+            press(Qt::Key_Escape);
+        }
+    };
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_desktop->placements().size(), placements);
+    QTRY_VERIFY(!hasRed(onScreen(m_form.get()))); // once the window has repainted
+    QVERIFY(!hasRed(m_form->Image1->picture()));
+    for (QPushButton *shown :
+        { m_form->Button3, m_form->Button4, m_form->Button5, m_form->Button6 })
+        QVERIFY(shown->isVisible());
+    QVERIFY(!m_form->Button1->isVisible());
+    QCOMPARE(m_form->Button1->text(), QStringLiteral("&Back"));
+    QVERIFY(m_form->Label1->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Button6);
+}
+
+// Exit waits for a running lesson's end, but not for a learner who holds it.
+void TestControls::exitWhilePausedEndsAtOnce()
+{
+    std::chrono::milliseconds exitAt { -1 };
+    m_desktop->onSleep = [&] {
+        if (m_desktop->now == 1950ms && exitAt < 0ms) {
+            press(Qt::Key_P);
+            exitAt = m_desktop->now + 300ms;
+        } else if (m_desktop->now == exitAt) {
+            QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+        }
+    };
+    QTimer::singleShot(
+        0, m_form.get(), [&] { QTest::mouseClick(m_form->Button5, Qt::LeftButton); });
+    QCOMPARE(runEventLoop(30s), 0);
+    QCOMPARE(m_desktop->now, exitAt);
+    QVERIFY(!m_form->Button1->isVisible());
+}
+
+// The window destroyed from outside mid-glide: the pointer's last move is the one before.
+void TestControls::windowGoneEndsTheLessonAtOnce()
+{
+    qsizetype placements = -1;
+    m_desktop->onSleep = [&] {
+        if (m_desktop->now == 5000ms && placements < 0) {
+            placements = m_desktop->placements().size();
+            m_form->windowGone();
+        }
+    };
+    QTest::mouseClick(m_form->Button4, Qt::LeftButton);
+    QVERIFY(placements > 0);
+    QCOMPARE(m_desktop->placements().size(), placements);
+    QCOMPARE(m_desktop->now, 5000ms);
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
