@@ -131,6 +131,10 @@ void LessonPlayer::processEvents()
 {
     if (m_mode == Mode::Replay)
         return;
+    // A step whose first pump comes before its first wait (an outline blinked on its slide at
+    // once) is told in the same words as its slide: a screen reader reads a description when it
+    // gets to it, and two changes with no wait between would leave it the second twice.
+    announce();
     m_live.processEvents();
     if (m_mode == Mode::Live && requested())
         settle();

@@ -74,7 +74,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     m_pausedMarker->hide();
     m_player.onPause = [this](bool paused) { showPaused(paused); };
     m_player.onStep = [this](int step) {
-        if (m_steps && step < m_steps->steps.size())
+        if (m_steps && step >= 0 && std::size_t(step) < m_steps->steps.size())
             m_narrator.say(LessonSteps::toQString(m_steps->steps[std::size_t(step)].line));
     };
     setTabOrder(Button1, Button3);

@@ -620,6 +620,9 @@ void TestExport::ffmpegFailuresLeaveNothing()
 // exporter's peak memory where one line leaves it. The last line tells that peak.
 void TestExport::ffmpegErrorFloodTakesNoMemory()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("The address sanitizer keeps freed memory aside, so a peak tells nothing of what is held");
+#endif
     QList<qint64> peaks;
     for (const QByteArray &noise : { QByteArray("1"), QByteArray("200000000") }) {
         QTemporaryDir programs;

@@ -184,9 +184,10 @@ void TestNarration::lessonIsToldStepByStep_data()
                              "Properties in the printer's menu.", slideText("4.bmp") + step(pp, 2),
                              "The Sharing tab.",
                              slideText("5.bmp")
-                                 + " Share this printer, with the share name Folvane.",
-                             step(pp, 3).trimmed(), "The OK button.",
-                             slideText("1.bmp") + step(pp, 4), slideText("0.bmp"), finished };
+                                 + " Share this printer, with the share name Folvane."
+                                 + step(pp, 3),
+                             "The OK button.", slideText("1.bmp") + step(pp, 4), slideText("0.bmp"),
+                             finished };
     const char *pr = "Printing Preferences";
     QTest::newRow(pr)
         << pr
@@ -216,8 +217,8 @@ void TestNarration::lessonIsToldStepByStep_data()
                slideText("14.bmp") + step(es, 12), "The Folder box.",
                slideText("15.bmp") + step(es, 13), "The folder Reports.", step(es, 14).trimmed(),
                "The Save button.",
-               slideText("10.bmp") + " Conversion from DOC to PDF in progress ...",
-               step(es, 15).trimmed(), slideText("16.bmp") + step(es, 16),
+               slideText("10.bmp") + " Conversion from DOC to PDF in progress ..." + step(es, 15),
+               slideText("16.bmp") + step(es, 16),
                slideText("17.bmp") + " " + slideText("18.bmp") + step(es, 17) + " " + finished };
 }
 
