@@ -53,6 +53,8 @@ void TForm1::describeControls()
     Button3->setAccessibleDescription(QStringLiteral("Ends the tutorial."));
     for (QPushButton *lesson : { Button4, Button5, Button6 }) {
         connect(lesson, &QPushButton::clicked, this, [this, lesson] {
+            if (lesson->isHidden()) // pressed by assistive technology during a lesson: ignored
+                return;
             m_narrator.say(QStringLiteral("%1 lesson started. Space pauses and goes on; the right "
                                           "and left arrows go to the next and the previous step; "
                                           "Escape leaves the lesson.")

@@ -59,6 +59,7 @@ private slots:
     void lessonIsToldStepByStep();
     void controlsHaveNamesAndDescriptions();
     void welcomeIsToldAgainAfterBack();
+    void hiddenLessonButtonTellsNothing();
 
 private:
     // Clicks the lesson's button and returns the image's descriptions as published, in order.
@@ -263,6 +264,27 @@ void TestNarration::welcomeIsToldAgainAfterBack()
     m_form->Button1->click();
     QCoreApplication::processEvents();
     QCOMPARE(m_form->Image1->accessibleDescription(), welcome);
+}
+
+// Assistive technology can press a lesson button that the running lesson has hidden: no lesson
+// starts, and none is told of.
+void TestNarration::hiddenLessonButtonTellsNothing()
+{
+    QStringList said;
+    bool pressed = false;
+    m_desktop->onSleep = [&] { said.append(m_form->Image1->accessibleDescription()); };
+    m_desktop->onPump = [&] {
+        said.append(m_form->Image1->accessibleDescription());
+        if (!std::exchange(pressed, true))
+            m_form->Button4->click(); // what the button's accessible action Press does
+    };
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    said.append(m_form->Image1->accessibleDescription());
+    QVERIFY(pressed);
+    QVERIFY(said.join(u' ').contains(QStringLiteral("Printer Properties lesson started")));
+    QVERIFY2(!said.join(u' ').contains(QStringLiteral("Essentials lesson started")),
+        qPrintable(said.join(u'\n')));
 }
 
 QTEST_MAIN(TestNarration)
