@@ -148,6 +148,7 @@ long memoryStatusKiB(const char *field)
 std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position)
 {
     auto form = std::make_unique<TForm1>(desktop);
+    desktop.watch(*form->Image1);
     form->move(position);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))

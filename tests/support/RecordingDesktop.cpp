@@ -1,6 +1,9 @@
 #include "support/RecordingDesktop.h"
 
+#include "platform/Image.h"
+
 #include <QCoreApplication>
+#include <QTest>
 
 void RecordingDesktop::placePointer(QPoint screenPos)
 {
@@ -13,8 +16,40 @@ void RecordingDesktop::startTimeline()
     events.append({ Event::Timeline, now, {} });
 }
 
+void RecordingDesktop::watch(TImage &image)
+{
+    QObject::connect(&image, &TImage::figureDrawn, &image, [this](const QRect &box) {
+        m_unpumped = QStringLiteral("an outline at (%1, %2)").arg(box.x()).arg(box.y());
+    });
+    QObject::connect(&image, &TImage::textDrawn, &image,
+        [this](const QString &text) { m_unpumped = QStringLiteral("the text \"%1\"").arg(text); });
+    // What the image paints reaches the screen: a pump paints what waits, and a slide shown or
+    // a window repainted paints at once.
+    image.installEventFilter(&m_paints);
+    m_paints.painted = [this] { m_unpumped.clear(); };
+}
+
+bool RecordingDesktop::PaintWatch::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && painted)
+        painted();
+    return false;
+}
+
+void RecordingDesktop::checkNothingUnpumped()
+{
+    if (m_unpumped.isEmpty())
+        return;
+    const QString breach
+        = QStringLiteral("%1 was drawn and then waited on before it was painted: the "
+                         "screen does not show it")
+              .arg(std::exchange(m_unpumped, QString()));
+    QTest::qFail(qPrintable(breach), __FILE__, __LINE__);
+}
+
 void RecordingDesktop::sleep(std::chrono::milliseconds duration)
 {
+    checkNothingUnpumped();
     events.append({ Event::Sleep, now, {}, duration });
     if (onSleep)
         onSleep();
@@ -24,6 +59,7 @@ void RecordingDesktop::sleep(std::chrono::milliseconds duration)
 std::chrono::milliseconds RecordingDesktop::sleepTakingInput(
     std::chrono::milliseconds duration, const std::function<bool()> &goOn)
 {
+    checkNothingUnpumped();
     events.append({ Event::Sleep, now, {}, duration });
     if (onSleep)
         onSleep();

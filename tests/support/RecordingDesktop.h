@@ -3,6 +3,9 @@
 #include "platform/Desktop.h"
 
 #include <QList>
+#include <QObject>
+
+class TImage;
 
 #include <functional>
 
@@ -31,6 +34,11 @@ public:
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 
+    // Holds the lesson to the rule that makes frames match the screen and lets the narrator speak:
+    // what is drawn on `image`'s picture is painted (pumped, or repainted at once) before the
+    // next wait. A wait with a drawing not yet painted fails the running test.
+    void watch(TImage &image);
+
     // Called at the start of every sleep, while the screen shows what the viewer sees for it.
     std::function<void()> onSleep;
     // Called at the start of every pump, before the waiting events are handled.
@@ -46,5 +54,15 @@ public:
     int count(Event::Kind kind) const;
 
 private:
+    void checkNothingUnpumped();
+
+    struct PaintWatch : QObject
+    {
+        std::function<void()> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override;
+    };
+
     SystemPointer m_systemPointer;
+    PaintWatch m_paints;
+    QString m_unpumped; // what was drawn since the image last painted
 };
