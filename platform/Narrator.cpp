@@ -49,6 +49,13 @@ void Narrator::say(const QString &text)
     }
 }
 
+void Narrator::restate()
+{
+    m_pending.clear();
+    m_saidOnSlide.clear();
+    say(SlideWords::slideText(m_slide));
+}
+
 void Narrator::publish()
 {
     m_publishingQueued = false;

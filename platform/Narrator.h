@@ -26,6 +26,9 @@ public:
     void attach(TImage &image);
     // Says `text` at the next publishing, unless it is empty or was said already on this slide.
     void say(const QString &text);
+    // Drops what was said and not yet published, and says what the slide on screen shows, as if
+    // it had just come.
+    void restate();
 
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;

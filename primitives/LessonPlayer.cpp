@@ -190,6 +190,8 @@ void LessonPlayer::goLive()
     if (m_pointer)
         m_live.placePointer(*m_pointer);
     m_live.startTimeline();
+    if (onLanded)
+        onLanded();
     announce();
 }
 

@@ -62,6 +62,9 @@ public:
     // there, or gone to).
     std::function<void(bool paused)> onPause;
     std::function<void(int step)> onStep;
+    // Called when a step gone to is reached, before its step is told: what the lesson said while
+    // it was played again up to there is no news.
+    std::function<void()> onLanded;
 
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;

@@ -73,6 +73,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     m_pausedMarker->move(574 - m_pausedMarker->width(), 539 + (25 - m_pausedMarker->height()) / 2);
     m_pausedMarker->hide();
     m_player.onPause = [this](bool paused) { showPaused(paused); };
+    m_player.onLanded = [this] { m_narrator.restate(); };
     m_player.onStep = [this](int step) {
         if (m_steps && step >= 0 && std::size_t(step) < m_steps->steps.size())
             m_narrator.say(LessonSteps::toQString(m_steps->steps[std::size_t(step)].line));

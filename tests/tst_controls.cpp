@@ -1,5 +1,6 @@
 #include "lessons/LessonSteps.h"
 #include "platform/Application.h"
+#include "slides/SlideWords.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
 #include "support/TimelineRecorder.h"
@@ -287,6 +288,7 @@ void TestControls::stepKeysLandOnTheStepsStart()
     QStringList wrong;
     qsizetype landedAt = -1;
     std::chrono::milliseconds landedTime { 0 };
+    QStringList misspoken;
     const auto land = [&] {
         if (seen() != straight[*landing])
             wrong.append(
@@ -297,8 +299,16 @@ void TestControls::stepKeysLandOnTheStepsStart()
         landedTime = m_desktop->now;
     };
     m_desktop->onSleep = [&] {
-        if (landing)
+        if (landing) {
+            // Told at its first wait: the slide and the step, none of what the lesson said
+            // while it was played again up to there.
+            const LessonSteps::Step &reached = steps.steps[std::size_t(*landing)];
+            const QString told = SlideWords::slideText(LessonSteps::toQString(reached.slide)) + u' '
+                + LessonSteps::toQString(reached.line);
+            if (m_form->Image1->accessibleDescription() != told)
+                misspoken.append(m_form->Image1->accessibleDescription());
             land();
+        }
         if (keys.isEmpty())
             return;
         const int key = keys.takeFirst();
@@ -313,6 +323,7 @@ void TestControls::stepKeysLandOnTheStepsStart()
 
     QVERIFY(keys.isEmpty());
     QCOMPARE(wrong, QStringList());
+    QCOMPARE(misspoken, QStringList());
     Timeline tail = after(expectedTimeline(lesson), startOf(step), landedTime - startOf(step));
     QCOMPARE(recorder.timeline().mid(landedAt), tail);
     QVERIFY(m_form->Button1->isVisible());
