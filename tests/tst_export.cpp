@@ -621,7 +621,8 @@ void TestExport::ffmpegFailuresLeaveNothing()
 void TestExport::ffmpegErrorFloodTakesNoMemory()
 {
 #ifdef __SANITIZE_ADDRESS__
-    QSKIP("The address sanitizer keeps freed memory aside, so a peak tells nothing of what is held");
+    QSKIP(
+        "The address sanitizer keeps freed memory aside, so a peak tells nothing of what is held");
 #endif
     QList<qint64> peaks;
     for (const QByteArray &noise : { QByteArray("1"), QByteArray("200000000") }) {
