@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -35,10 +36,9 @@ constexpr qint64 largestHeaders = 14 + 124 + 3 * 4 + 256 * 4;
 
 qint64 littleEndian(const QByteArray &bytes, qint64 offset, int size)
 {
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes[offset + i]);
-    return size == 4 ? qint64(qint32(value)) : qint64(value);
+    const auto *at = reinterpret_cast<const uchar *>(bytes.constData()) + offset;
+    return size == 4 ? qint64(qFromLittleEndian<qint32>(at))
+                     : qint64(qFromLittleEndian<quint16>(at));
 }
 
 // Walks a run-length encoded stream (8 or 4 bits a pixel) from `at`: true when the data ends
