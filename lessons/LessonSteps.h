@@ -81,19 +81,19 @@ inline constexpr std::array<Lesson, 3> lessons { {
     { "Printing Preferences", printingPreferencesSteps, 33650 },
 } };
 
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The lesson named `name` ("Essentials", ...); null for any other name.
 inline const Lesson *lesson(const QString &name)
 {
     for (const Lesson &candidate : lessons) {
-        if (QString::fromUtf8(candidate.name.data(), qsizetype(candidate.name.size())) == name)
+        if (toQString(candidate.name) == name)
             return &candidate;
     }
     return nullptr;
-}
-
-inline QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // How long step `index` is on screen while the lesson plays; the last one, until the lesson ends.
