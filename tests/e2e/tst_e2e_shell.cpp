@@ -67,6 +67,24 @@ QList<QPoint> column(int x, int top, int bottom)
     return points;
 }
 
+// Which rows of the image's column `x` are dark, and the colour of the first: what a failure
+// needs in order to tell a stray window or shape from text.
+QString darkAt(const QImage &image, int x)
+{
+    QStringList rows;
+    QRgb first = 0;
+    for (int y = 0; x >= 0 && x < image.width() && y < image.height(); ++y) {
+        const QRgb pixel = image.pixel(x, y);
+        if (qRed(pixel) >= 100 || qGreen(pixel) >= 100 || qBlue(pixel) >= 100)
+            continue;
+        if (rows.isEmpty())
+            first = pixel;
+        rows.append(QString::number(y));
+    }
+    return QStringLiteral("dark there in rows %1 of the grab, first %2")
+        .arg(rows.join(u' '), rgb(first));
+}
+
 } // namespace
 
 void TestE2eShell::initTestCase()
@@ -158,10 +176,13 @@ void TestE2eShell::hoverShowsTheDescription()
 
     // The label is painted in one go: the text that is there now is the whole text.
     QRect text;
-    countDark(m_tutorial->grab(descriptionArea), &text);
+    const QImage description = m_tutorial->grab(descriptionArea);
+    countDark(description, &text);
     text.translate(descriptionArea.topLeft());
     QVERIFY2(text.left() >= 40 && text.left() <= 43,
-        qPrintable(QStringLiteral("text starts at column %1").arg(text.left())));
+        qPrintable(QStringLiteral("text starts at column %1; %2")
+                       .arg(text.left())
+                       .arg(darkAt(description, text.left() - descriptionArea.left()))));
     QVERIFY2(text.top() >= 480 && text.top() <= 485,
         qPrintable(QStringLiteral("text starts at row %1").arg(text.top())));
     // Lines are 16 rows apart: two lines span under 37 rows, three more.
