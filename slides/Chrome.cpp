@@ -1,6 +1,7 @@
 #include "Chrome.h"
 
 #include "Look.h"
+#include "PracticeCheck.h"
 #include "SlideGeometry.h"
 
 #include <QApplication>
@@ -276,6 +277,7 @@ QImage Scene::picture()
     QApplication::processEvents();
 
     QStringList misplaced;
+    QList<QRect> controls; // where the controls that the lessons point at are laid out
     for (const Expectation &e : std::as_const(m_expectations)) {
         QPoint origin = e.widget->mapTo(this, QPoint(0, 0));
         for (const Popup &popup : std::as_const(m_popups)) {
@@ -283,6 +285,7 @@ QImage Scene::picture()
                 origin = popup.topLeft;
         }
         const QRect actual = e.local().translated(origin);
+        controls.append(actual);
         if (actual != e.expected) {
             misplaced.append(QStringLiteral("%1: %2 is at %3, expected at %4")
                                  .arg(m_name, e.what, describe(actual), describe(e.expected)));
@@ -293,6 +296,7 @@ QImage Scene::picture()
         if (!found.isEmpty())
             misplaced.append(m_name + QStringLiteral(": ") + found);
     }
+    misplaced.append(practiceProblems(m_name, controls));
     if (!misplaced.isEmpty())
         throw std::runtime_error(misplaced.join(u'\n').toStdString());
 

@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "Look.h"
+#include "PracticeCheck.h"
 #include "SlideGeometry.h"
 #include "SlideNames.h"
 #include "Slides.h"
@@ -47,6 +48,12 @@ int main(int argc, char *argv[])
             "folvane-slides: the drawings (%s) are not the slides of the list in "
             "slides/CMakeLists.txt (%s)\n",
             qPrintable(drawn.join(u' ')), qPrintable(listed.join(u' ')));
+        return 1;
+    }
+    // Every practice target is checked on its slide as the slide is drawn.
+    if (const QStringList off = targetsOffTheSlides(drawn); !off.isEmpty()) {
+        std::fprintf(stderr, "folvane-slides: practice targets on no slide: %s\n",
+            qPrintable(off.join(QStringLiteral(", "))));
         return 1;
     }
     const QDir folder(arguments.at(1));

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SlideGeometry.h"
+
+#include <QRect>
+
+#include <array>
+#include <string_view>
+
+// What a learner clicks on the slides when practising a lesson: each control that a lesson's
+// pointer goes to and a person would click, with the click it takes and the words that ask for
+// it. The rectangles are the controls' own, from the geometry the slides are drawn with (slide
+// points); the slide generator stops when one is not where its control is laid out.
+namespace PracticeTargets {
+
+enum class Click {
+    Left,
+    Right, // opens the context menu of what is clicked
+    Double,
+};
+
+struct Target
+{
+    std::string_view slide;
+    std::string_view name;
+    QRect rect;
+    Click click;
+    std::string_view words;
+};
+
+using namespace SlideGeometry;
+
+// The printer's menu opens on a right click on its tile (2.bmp and 3.bmp show that menu).
+inline constexpr Target folvanePrinter { "1.bmp", "Folvane printer", Printers::folvaneTile,
+    Click::Right, "Right-click the Folvane printer." };
+inline constexpr Target printingPreferencesItem { "2.bmp", "Printing Preferences item",
+    PrinterMenu::printingPreferencesItem, Click::Left,
+    "Click Printing Preferences… in the printer's menu." };
+inline constexpr Target propertiesItem { "3.bmp", "Properties item", PrinterMenu::propertiesItem,
+    Click::Left, "Click Properties in the printer's menu." };
+inline constexpr Target sharingTab { "4.bmp", "Sharing tab", Properties::sharingTab, Click::Left,
+    "Click the Sharing tab." };
+inline constexpr Target propertiesOk { "5.bmp", "OK button", Properties::okButton, Click::Left,
+    "Click OK." };
+inline constexpr Target fileMenu { "10.bmp", "File menu", Writer::fileMenuTitle, Click::Left,
+    "Click the File menu." };
+inline constexpr Target printItem { "11.bmp", "Print item", Writer::printItem, Click::Left,
+    "Click Print… in the File menu." };
+inline constexpr Target preferencesButton { "12.bmp", "Preferences button",
+    Print::preferencesButton, Click::Left, "Click the Preferences… button." };
+inline constexpr Target printButton { "12.bmp", "Print button", Print::printButton, Click::Left,
+    "Click the Print button." };
+inline constexpr Target imagesTab { "A.bmp", "Images tab", Preferences::tabs[1], Click::Left,
+    "Click the Images tab." };
+inline constexpr Target fontsTab { "B.bmp", "Fonts tab", Preferences::tabs[2], Click::Left,
+    "Click the Fonts tab." };
+inline constexpr Target colorTab { "C.bmp", "Color tab", Preferences::tabs[3], Click::Left,
+    "Click the Color tab." };
+inline constexpr Target securityTab { "D.bmp", "Security tab", Preferences::tabs[4], Click::Left,
+    "Click the Security tab." };
+inline constexpr Target outputTab { "E.bmp", "Output tab", Preferences::tabs[5], Click::Left,
+    "Click the Output tab." };
+inline constexpr Target aboutTab { "F.bmp", "About tab", Preferences::tabs[6], Click::Left,
+    "Click the About tab." };
+inline constexpr Target preferencesOk { "G.bmp", "OK button", Preferences::okButton, Click::Left,
+    "Click OK." };
+// The folder box's list opens on a click on the box (15.bmp shows it open).
+inline constexpr Target folderBox { "14.bmp", "Folder box", Save::folderBox, Click::Left,
+    "Click the Folder box." };
+inline constexpr Target chosenFolder { "15.bmp", "Folder Reports", Save::chosenFolder, Click::Left,
+    "Click the folder Reports." };
+inline constexpr Target saveButton { "14.bmp", "Save button", Save::saveButton, Click::Left,
+    "Click Save." };
+
+inline constexpr std::array<const Target *, 19> targets { &folvanePrinter, &printingPreferencesItem,
+    &propertiesItem, &sharingTab, &propertiesOk, &fileMenu, &printItem, &preferencesButton,
+    &printButton, &imagesTab, &fontsTab, &colorTab, &securityTab, &outputTab, &aboutTab,
+    &preferencesOk, &folderBox, &chosenFolder, &saveButton };
+
+} // namespace PracticeTargets
