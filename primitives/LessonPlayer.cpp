@@ -1,5 +1,6 @@
 #include "primitives/LessonPlayer.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 using namespace std::chrono_literals;
@@ -16,8 +17,16 @@ LessonPlayer::LessonPlayer(Desktop &live, QWidget &window)
     , m_window(window)
 { }
 
-void LessonPlayer::begin(QList<std::chrono::milliseconds> stepStarts)
+void LessonPlayer::begin(QList<std::chrono::milliseconds> stepStarts, QList<PracticeClick> practice)
 {
+    m_practising = !practice.isEmpty();
+    m_practice = std::move(practice);
+    m_byLearner = QList<bool>(m_practice.size(), false);
+    m_askedStep = -1;
+    m_answer = Answer::None;
+    m_wrongClicks = 0;
+    m_motion.clear();
+    m_afterPlacement = false;
     m_announced = -1;
     m_stepStarts = std::move(stepStarts);
     m_mode = Mode::Live;
@@ -36,6 +45,10 @@ void LessonPlayer::replay()
     m_pointer.reset();
     m_lessonTime = 0ms;
     m_announced = -1;
+    m_askedStep = -1;
+    m_answer = Answer::None;
+    m_wrongClicks = 0;
+    m_motion.clear();
     m_replayStart = m_replayClock.now();
     m_mode = Mode::Replay;
     m_window.setUpdatesEnabled(false);
@@ -47,6 +60,7 @@ void LessonPlayer::end()
         goLive();
     const bool wasPaused = m_paused;
     m_mode = Mode::Idle;
+    m_asking = false;
     m_paused = m_pauseAsked = false;
     m_seekTo.reset();
     m_stop.reset();
@@ -82,6 +96,11 @@ void LessonPlayer::stop(Interrupted::Reason reason)
 
 void LessonPlayer::placePointer(QPoint screenPos)
 {
+    if (m_practising && m_mode != Mode::Idle) {
+        if (m_mode == Mode::Live)
+            practicePlacement(screenPos);
+        return;
+    }
     if (m_mode != Mode::Idle)
         m_pointer = screenPos;
     if (m_mode != Mode::Replay)
@@ -90,6 +109,7 @@ void LessonPlayer::placePointer(QPoint screenPos)
 
 void LessonPlayer::startTimeline()
 {
+    m_motion.clear();
     if (m_mode != Mode::Replay)
         m_live.startTimeline();
 }
@@ -108,6 +128,11 @@ void LessonPlayer::sleep(std::chrono::milliseconds duration)
         return;
     }
     announce();
+    if (m_afterPlacement && !m_motion.isEmpty())
+        m_motion.last().second += duration;
+    else
+        m_motion.clear();
+    m_afterPlacement = false;
     auto left = duration;
     for (;;) {
         const auto went = m_live.sleepTakingInput(left, [this] { return !requested(); });
@@ -135,6 +160,8 @@ void LessonPlayer::processEvents()
     // once) is told in the same words as its slide: a screen reader reads a description when it
     // gets to it, and two changes with no wait between would leave it the second twice.
     announce();
+    m_motion.clear();
+    m_afterPlacement = false;
     m_live.processEvents();
     if (m_mode == Mode::Live && requested())
         settle();
@@ -203,4 +230,156 @@ void LessonPlayer::announce()
     if (now != m_announced && onStep)
         onStep(now);
     m_announced = now;
+}
+
+LessonPlayer::Verdict LessonPlayer::judge(
+    PracticeTargets::Click wanted, bool onTarget, Qt::MouseButton button, bool doubleClick)
+{
+    using PracticeTargets::Click;
+    if (doubleClick && wanted != Click::Double)
+        return Verdict::Neither; // its first press has counted already
+    if (!onTarget)
+        return Verdict::Wrong;
+    switch (wanted) {
+    case Click::Left:
+        return button == Qt::LeftButton ? Verdict::Done : Verdict::Wrong;
+    case Click::Right:
+        return button == Qt::RightButton ? Verdict::Done : Verdict::Wrong;
+    case Click::Double:
+        if (button != Qt::LeftButton)
+            return Verdict::Wrong;
+        return doubleClick ? Verdict::Done : Verdict::Neither;
+    }
+    return Verdict::Wrong;
+}
+
+const LessonPlayer::PracticeClick *LessonPlayer::pendingClick() const
+{
+    if (!m_practising || m_mode != Mode::Live)
+        return nullptr;
+    const int now = step();
+    for (const PracticeClick &click : m_practice) {
+        if (click.step == now && m_askedStep != now)
+            return &click;
+    }
+    return nullptr;
+}
+
+void LessonPlayer::learnerClicked(QPoint windowPoint, Qt::MouseButton button, bool doubleClick)
+{
+    const PracticeClick *click = pendingClick();
+    if (!click || m_answer != Answer::None)
+        return;
+    switch (judge(click->click, click->target.contains(windowPoint), button, doubleClick)) {
+    case Verdict::Done:
+        m_answer = Answer::Clicked;
+        break;
+    case Verdict::Wrong:
+        ++m_wrongClicks;
+        break;
+    case Verdict::Neither:
+        break;
+    }
+}
+
+void LessonPlayer::showTheWay()
+{
+    if (pendingClick() && m_answer == Answer::None)
+        m_answer = Answer::ShowMe;
+}
+
+// The pointer is the learner's: the lesson's motion is kept to be shown if need be, and the end of
+// the step's click motion is where the learner is asked for the click.
+void LessonPlayer::practicePlacement(QPoint screenPos)
+{
+    const PracticeClick *click = pendingClick();
+    if (click && screenPos - m_window.mapToGlobal(QPoint(0, 0)) == click->end) {
+        ask(*click, screenPos);
+        return;
+    }
+    m_motion.append({ screenPos, std::chrono::milliseconds(0) });
+    m_afterPlacement = true;
+}
+
+void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
+{
+    m_askedStep = click.step;
+    m_asking = true;
+    bool outlined = false;
+    const auto done = qScopeGuard([&] {
+        m_asking = false;
+        m_answer = Answer::None;
+        m_wrongClicks = 0;
+        m_motion.clear();
+        m_afterPlacement = false;
+        if (outlined && onOutline)
+            onOutline(click, false);
+        if (onHint)
+            onHint(nullptr);
+    });
+    if (onAsk)
+        onAsk(click);
+    // Time spent waiting, pauses left out; when the outline goes again.
+    auto waited = 0ms;
+    auto outlineEnd = 0ms;
+    bool hinted = false;
+    for (;;) {
+        if (m_answer == Answer::Clicked)
+            break;
+        if (m_answer == Answer::ShowMe || waited >= showAfter)
+            break;
+        if (m_wrongClicks > 0 || (!hinted && waited >= hintAfter)) {
+            hinted |= waited >= hintAfter;
+            m_wrongClicks = 0;
+            if (onHint)
+                onHint(&click);
+            if (!outlined && onOutline)
+                onOutline(click, true);
+            outlined = true;
+            outlineEnd = waited + outlineTime;
+        }
+        if (outlined && waited >= outlineEnd) {
+            if (onOutline)
+                onOutline(click, false);
+            outlined = false;
+        }
+        auto next = (hinted ? showAfter : hintAfter) - waited;
+        if (outlined)
+            next = std::min(next, outlineEnd - waited);
+        waited += m_live.sleepTakingInput(next,
+            [this] { return !requested() && m_answer == Answer::None && m_wrongClicks == 0; });
+        if (requested())
+            settle();
+    }
+    const qsizetype index = &click - m_practice.constData();
+    m_byLearner[index] = m_answer == Answer::Clicked;
+    m_asking = false;
+    if (m_answer != Answer::Clicked)
+        showMotion(endScreenPos);
+    m_live.startTimeline();
+}
+
+// The lesson shows the way: the pointer goes along the motion the lesson made, as in the
+// demonstration, ending on the target.
+void LessonPlayer::showMotion(QPoint endScreenPos)
+{
+    const auto motion = m_motion;
+    const auto forget = qScopeGuard([this] { m_pointer.reset(); });
+    m_live.startTimeline();
+    for (const auto &[place, wait] : motion) {
+        m_pointer = place;
+        m_live.placePointer(place);
+        waitOutsideLesson(wait);
+    }
+    m_live.placePointer(endScreenPos);
+}
+
+void LessonPlayer::waitOutsideLesson(std::chrono::milliseconds duration)
+{
+    auto left = duration;
+    while (left > 0ms) {
+        left -= m_live.sleepTakingInput(left, [this] { return !requested(); });
+        if (requested())
+            settle();
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "platform/Desktop.h"
 #include "platform/FramesDesktop.h"
+#include "slides/PracticeTargets.h"
 
 #include <QList>
+#include <QRect>
 
 #include <chrono>
 #include <optional>
@@ -20,6 +22,14 @@ class QWidget;
 // lesson by throwing Interrupted from the call it is in; the window then plays the lesson again
 // from its start, and the player replays it on a virtual clock, nothing painted and the pointer
 // left alone, up to the step's start, where the lesson continues live.
+//
+// In practice mode the learner makes the lesson's clicks. The pointer is the learner's: the
+// lesson's placements do not move it, their waits go by as in the demonstration. Where a step's
+// glide or step run ends on the step's click target, the player waits for the learner's click
+// there instead, like a pause: the lesson's schedule after it is shifted, never shortened. A click
+// inside the target goes on with the lesson; a click elsewhere, and 10 s without one, blink the
+// target's outline and hint the words; after 20 s, or when the learner asks, the lesson shows the
+// way, moving the pointer along the motion the lesson made, and goes on.
 class LessonPlayer : public Desktop
 {
 public:
@@ -33,10 +43,34 @@ public:
         } reason;
     };
 
+    // A click the learner makes in practice mode, in window points.
+    struct PracticeClick
+    {
+        int step; // the step it ends
+        QPoint end; // where the lesson's motion in that step ends: the moment to ask for it
+        QRect target; // the control to click
+        PracticeTargets::Click click;
+        QString words; // what asks for it
+    };
+
+    // What a click on `target` with `button` (`doubleClick`: the second press of a double click)
+    // does for a step that wants `wanted`: the click asked for, a wrong one, or neither (the
+    // first press of a double click on its target; a double click where none is wanted).
+    enum class Verdict { Done, Wrong, Neither };
+    static Verdict judge(
+        PracticeTargets::Click wanted, bool onTarget, Qt::MouseButton button, bool doubleClick);
+
+    // How long a practice step waits for the learner before the hint, and before showing the way.
+    static constexpr std::chrono::milliseconds hintAfter { 10000 };
+    static constexpr std::chrono::milliseconds showAfter { 20000 };
+    // How long the target's outline stays after a wrong click or the hint.
+    static constexpr std::chrono::milliseconds outlineTime { 500 };
+
     LessonPlayer(Desktop &live, QWidget &window);
 
-    // A lesson begins live, its steps starting at `stepStarts` on its own clock (ms of waits).
-    void begin(QList<std::chrono::milliseconds> stepStarts);
+    // A lesson begins live, its steps starting at `stepStarts` on its own clock (ms of waits); with
+    // `practice`, in practice mode, the learner making those clicks.
+    void begin(QList<std::chrono::milliseconds> stepStarts, QList<PracticeClick> practice = {});
     // After an Interrupted Seek: the lesson, played again from its start, is replayed up to the
     // step asked for.
     void replay();
@@ -45,6 +79,12 @@ public:
 
     bool playing() const { return m_mode != Mode::Idle; }
     bool paused() const { return m_paused; }
+    bool practising() const { return m_practising; }
+    // Held by the learner: paused, or waiting for a practice click.
+    bool holding() const { return m_paused || m_asking; }
+    // The practice's clicks, and how many of them the learner made without being shown the way.
+    int practiceClicks() const { return int(m_practice.size()); }
+    int clicksByLearner() const { return int(m_byLearner.count(true)); }
     // The step the lesson is in.
     int step() const;
     int stepCount() const { return int(m_stepStarts.size()); }
@@ -57,6 +97,11 @@ public:
     void announce();
     void goToStep(int step);
     void stop(Interrupted::Reason reason);
+    // In practice mode, the learner's click on the slide at a window point, and the request to be
+    // shown the way. Both count for the step the lesson is in when it has a click: taken at once
+    // when the player waits for it, and otherwise when the wait comes.
+    void learnerClicked(QPoint windowPoint, Qt::MouseButton button, bool doubleClick);
+    void showTheWay();
 
     // Told when the lesson is held or goes on again, and when a step begins on screen (played
     // there, or gone to).
@@ -65,6 +110,11 @@ public:
     // Called when a step gone to is reached, before its step is told: what the lesson said while
     // it was played again up to there is no news.
     std::function<void()> onLanded;
+    // In practice mode: a click is asked for; the hint for it is shown, or hidden (null); the
+    // target's outline is drawn on the picture, or the picture restored.
+    std::function<void(const PracticeClick &click)> onAsk;
+    std::function<void(const PracticeClick *click)> onHint;
+    std::function<void(const PracticeClick &click, bool drawn)> onOutline;
 
     void placePointer(QPoint screenPos) override;
     void startTimeline() override;
@@ -82,6 +132,14 @@ private:
     void settle();
     void hold();
     void goLive();
+    // The step's practice click, when the lesson is in a step with one not asked for yet.
+    const PracticeClick *pendingClick() const;
+    void practicePlacement(QPoint screenPos);
+    // Waits for the learner's click, hinting and showing the way as it goes.
+    void ask(const PracticeClick &click, QPoint endScreenPos);
+    void showMotion(QPoint endScreenPos);
+    // A wait that the learner's keys may hold or cut, not counted on the lesson's clock.
+    void waitOutsideLesson(std::chrono::milliseconds duration);
 
     Desktop &m_live;
     QWidget &m_window;
@@ -97,4 +155,16 @@ private:
     bool m_pauseAsked = false; // to pause, or when paused to resume
     std::optional<int> m_seekTo;
     std::optional<Interrupted::Reason> m_stop;
+
+    enum class Answer { None, Clicked, ShowMe };
+    bool m_practising = false;
+    QList<PracticeClick> m_practice;
+    QList<bool> m_byLearner; // for each practice click: made by the learner the last time
+    int m_askedStep = -1; // the step whose click was asked for last on this pass
+    bool m_asking = false;
+    Answer m_answer = Answer::None; // for the step's click
+    int m_wrongClicks = 0; // not yet hinted
+    // The lesson's pointer motion so far in practice mode, unshown: each place, the wait after it.
+    QList<std::pair<QPoint, std::chrono::milliseconds>> m_motion;
+    bool m_afterPlacement = false;
 };

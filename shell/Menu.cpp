@@ -78,6 +78,17 @@ void TForm1::Button5MouseMove()
     setDescription(Label1, printingPreferencesDescription);
 }
 
+// Over "Try it yourself" at a lesson's end the label, hidden since the lesson began, says what it
+// does.
+void TForm1::TryItYourselfMouseMove()
+{
+    setDescription(Label1,
+        QStringLiteral("Try it yourself: the lesson again, and you make its clicks. Click where "
+                       "it asks;\r\nafter 10 s it shows you where, after 20 s or on Enter it "
+                       "shows the way. Space pauses."));
+    Label1->show();
+}
+
 void TForm1::FormMouseMove()
 {
     setDescription(Label1, QString());
@@ -96,6 +107,7 @@ void TForm1::BeginLesson()
     Button5->hide();
     Button6->hide();
     Label1->hide();
+    hideLessonEnd();
 }
 
 void TForm1::EndLesson()
@@ -103,6 +115,7 @@ void TForm1::EndLesson()
     Button1->setText(QStringLiteral("&Back"));
     Button1->show();
     Label1->hide();
+    showLessonEnd();
     // Enter now returns to the menu: hiding the lesson's button gave the focus to Exit. A click
     // makes Qt hide where the focus is; it is shown again.
     Button1->setFocus();
@@ -114,6 +127,7 @@ void TForm1::EndLesson()
 void TForm1::Button1Click()
 {
     Button1->hide();
+    hideLessonEnd();
     Button4->show();
     Button5->show();
     Button6->show();

@@ -82,6 +82,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, Button5);
     setTabOrder(Button5, Button6);
+    createPracticeControls();
     Button3->setFocus();
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -146,16 +147,19 @@ void TForm1::connectClick(QPushButton *button, std::function<void()> handler)
     });
 }
 
-void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)())
+void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool practice)
 {
     m_lastLesson = button;
-    m_steps = LessonSteps::lesson(button->text().remove(QStringLiteral("Folvane ")));
+    m_lastLessonPlayed = lesson;
+    const QString name = button->text().remove(QStringLiteral("Folvane "));
+    m_steps = LessonSteps::lesson(name);
     QList<std::chrono::milliseconds> stepStarts;
     if (m_steps) {
         for (const LessonSteps::Step &step : m_steps->steps)
             stepStarts.append(std::chrono::milliseconds(step.startMs));
     }
-    m_player.begin(stepStarts);
+    m_player.begin(
+        stepStarts, practice ? practiceClicks(name) : QList<LessonPlayer::PracticeClick>());
     const auto done = qScopeGuard([this] { m_player.end(); });
     for (;;) {
         try {
@@ -188,6 +192,7 @@ void TForm1::windowGone()
 void TForm1::showPaused(bool paused)
 {
     m_pausedMarker->setVisible(paused);
+    m_hint->setVisible(!paused && !m_hint->text().isEmpty());
 }
 
 // Space or P holds the lesson and goes on; Right goes to the next step, Left to the one before,
@@ -197,6 +202,13 @@ bool TForm1::lessonKey(QKeyEvent *event)
 {
     if (!m_player.playing() || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
+    // In practice, Enter or H ("show me") has the lesson show the way to the step's click.
+    if (m_player.practising()
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_H)) {
+        m_player.showTheWay();
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_P:
@@ -237,10 +249,11 @@ void TForm1::ShowWelcome()
 }
 
 // Ends the program at once from the menu, and only after the running lesson's last step from
-// inside one, the window on screen until then; a lesson that the learner holds is not waited for.
+// inside one, the window on screen until then; a lesson that the learner holds (paused, or
+// waiting for a practice click) is not waited for.
 void TForm1::Button3Click()
 {
-    if (m_player.paused())
+    if (m_player.holding())
         m_player.stop(LessonPlayer::Interrupted::Quit);
     Application::terminate();
 }
@@ -300,6 +313,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && lessonKey(static_cast<QKeyEvent *>(event)))
         return true;
+    // In practice a click on the slide is the learner's answer to the step's click.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && watched == Image1 && m_player.practising() && m_player.playing()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_player.learnerClicked(Image1->mapTo(this, mouse->position().toPoint()), mouse->button(),
+            event->type() == QEvent::MouseButtonDblClick);
+        return true;
+    }
     // A click on the slide holds the lesson or lets it go on, as in a video player.
     if (event->type() == QEvent::MouseButtonPress && watched == Image1 && m_player.playing()) {
         m_player.togglePause();
@@ -312,6 +333,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             Button5MouseMove();
         else if (watched == Button6)
             Button6MouseMove();
+        else if (watched == m_tryItYourself)
+            TryItYourselfMouseMove();
         else if (watched == Image1) {
             // The image has no use for the move, and would leave it unhandled, so that Qt passed
             // it on to the window and FormMouseMove ran as well: it ends here. The buttons' moves

@@ -81,7 +81,18 @@ private:
     void connectClick(QPushButton *button, std::function<void()> handler);
     // Plays the lesson of `button` under the learner's controls: stepping plays it again from
     // its start, leaving returns to the menu.
-    void playLesson(QPushButton *button, void (TForm1::*lesson)());
+    void playLesson(QPushButton *button, void (TForm1::*lesson)(), bool practice = false);
+    // The practice mode's controls on the strip: "Try it yourself" beside Back, the hint beside
+    // Exit, and the line that ends a practice.
+    void createPracticeControls();
+    QList<LessonPlayer::PracticeClick> practiceClicks(const QString &lesson) const;
+    void TryItYourselfClick();
+    void TryItYourselfMouseMove();
+    void showHint(const LessonPlayer::PracticeClick *click);
+    void showTargetOutline(const LessonPlayer::PracticeClick &click, bool drawn);
+    // At a lesson's end: "Try it yourself", and after a practice how it went.
+    void showLessonEnd();
+    void hideLessonEnd();
     // The keys of a running lesson; false for any other key, or when no lesson runs.
     bool lessonKey(QKeyEvent *event);
     void showPaused(bool paused);
@@ -92,7 +103,12 @@ private:
     LessonPlayer m_player; // the learner's pause, steps and leaving, over the narrator
     Desktop &m_desktop; // the desktop given, through the player and the narrator
     QLabel *m_pausedMarker = nullptr; // on the strip beside Back and Exit while a lesson is held
+    QPushButton *m_tryItYourself = nullptr; // beside Back: the lesson played last, in practice
+    QLabel *m_hint = nullptr; // on the strip beside Exit: what the practice step asks for
+    QLabel *m_practiceResult = nullptr; // on the strip at a practice's end
+    QImage m_beneathOutline; // the picture where the practice target's outline is drawn
     QPushButton *m_lastLesson = nullptr; // the button of the lesson played last
+    void (TForm1::*m_lastLessonPlayed)() = nullptr; // and its lesson
     const LessonSteps::Lesson *m_steps = nullptr; // its steps
 };
 

@@ -1,0 +1,126 @@
+#include "shell/Unit1.h"
+
+#include "lessons/PracticeSteps.h"
+
+// Where the strip's practice controls stand: "Try it yourself" left of Back, whose place stays,
+// the practice's result left of it; the hint where the Paused marker shows, left of Exit.
+namespace {
+
+constexpr QRect tryItYourselfPlace { 290, 539, 112, 25 };
+constexpr int resultRight = 284;
+constexpr int markerRight = 574;
+
+// Right-aligned at `right`, centred on the strip's buttons.
+void placeOnStrip(QLabel *label, int right)
+{
+    label->adjustSize();
+    label->move(right - label->width(), 539 + (25 - label->height()) / 2);
+}
+
+} // namespace
+
+void TForm1::createPracticeControls()
+{
+    m_tryItYourself = createButton(QStringLiteral("&Try it yourself"), tryItYourselfPlace.x(),
+        tryItYourselfPlace.y(), tryItYourselfPlace.width());
+    m_tryItYourself->setObjectName(QStringLiteral("TryItYourself"));
+    m_tryItYourself->setAccessibleDescription(
+        QStringLiteral("Plays the lesson again for you to make its clicks."));
+    m_tryItYourself->hide();
+    m_tryItYourself->setMouseTracking(true);
+    m_tryItYourself->installEventFilter(this);
+    setTabOrder(Button1, m_tryItYourself);
+    setTabOrder(m_tryItYourself, Button3);
+    connectClick(m_tryItYourself, &TForm1::TryItYourselfClick);
+
+    for (QLabel **label : { &m_hint, &m_practiceResult }) {
+        *label = new QLabel(this);
+        (*label)->setAutoFillBackground(true);
+        (*label)->setMargin(4);
+        (*label)->hide();
+    }
+    m_hint->setObjectName(QStringLiteral("Hint"));
+    m_practiceResult->setObjectName(QStringLiteral("PracticeResult"));
+
+    m_player.onAsk
+        = [this](const LessonPlayer::PracticeClick &click) { m_narrator.say(click.words); };
+    m_player.onHint = [this](const LessonPlayer::PracticeClick *click) { showHint(click); };
+    m_player.onOutline = [this](const LessonPlayer::PracticeClick &click, bool drawn) {
+        showTargetOutline(click, drawn);
+    };
+}
+
+QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const QString &lesson) const
+{
+    QList<LessonPlayer::PracticeClick> clicks;
+    const PracticeSteps::Lesson *practice = PracticeSteps::lesson(lesson);
+    if (!practice)
+        return clicks;
+    const QPoint slideOrigin = Image1->pos();
+    for (const PracticeSteps::ClickStep &step : practice->clicks) {
+        clicks.append(
+            { step.step, step.end + slideOrigin, step.target->rect.translated(slideOrigin),
+                step.target->click, LessonSteps::toQString(step.target->words) });
+    }
+    return clicks;
+}
+
+void TForm1::TryItYourselfClick()
+{
+    if (!m_lastLesson || !m_lastLessonPlayed)
+        return;
+    m_narrator.say(QStringLiteral("%1 practice started. Make the clicks the lesson asks for; Enter "
+                                  "shows the way; Space pauses; Escape leaves.")
+                       .arg(m_lastLesson->text()));
+    playLesson(m_lastLesson, m_lastLessonPlayed, true);
+}
+
+// The hint stands where the Paused marker does, which takes its place while the lesson is held.
+void TForm1::showHint(const LessonPlayer::PracticeClick *click)
+{
+    if (!click) {
+        m_hint->clear();
+        m_hint->hide();
+        return;
+    }
+    m_hint->setText(click->words);
+    placeOnStrip(m_hint, markerRight);
+    m_hint->setVisible(!m_pausedMarker->isVisible());
+}
+
+// The target's outline, one pixel outside the control, in the lessons' red; the picture beneath
+// it is kept and put back. Painted at once: the lesson's next wait must find it on screen.
+void TForm1::showTargetOutline(const LessonPlayer::PracticeClick &click, bool drawn)
+{
+    const QRect box = click.target.translated(-Image1->pos()).adjusted(-1, -1, 1, 1);
+    if (drawn) {
+        m_beneathOutline = Image1->picture().copy(box);
+        HighlightRectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    } else if (!m_beneathOutline.isNull()) {
+        Image1->canvas().draw(box.left(), box.top(), m_beneathOutline);
+        m_beneathOutline = QImage();
+    }
+    Image1->repaint();
+}
+
+void TForm1::showLessonEnd()
+{
+    if (!m_lastLesson)
+        return;
+    m_tryItYourself->show();
+    if (!m_player.practising())
+        return;
+    const QString result = QStringLiteral("%1 of %2 steps by yourself")
+                               .arg(m_player.clicksByLearner())
+                               .arg(m_player.practiceClicks());
+    m_practiceResult->setText(result);
+    placeOnStrip(m_practiceResult, resultRight);
+    m_practiceResult->show();
+    m_narrator.say(result + u'.');
+}
+
+void TForm1::hideLessonEnd()
+{
+    m_tryItYourself->hide();
+    m_practiceResult->hide();
+}
