@@ -70,6 +70,8 @@ void LessonPlayer::end()
 
 int LessonPlayer::step() const
 {
+    if (m_asking)
+        return m_askedStep;
     int step = 0;
     while (step + 1 < m_stepStarts.size() && m_stepStarts[step + 1] <= m_lessonTime)
         ++step;
@@ -257,9 +259,13 @@ const LessonPlayer::PracticeClick *LessonPlayer::pendingClick() const
 {
     if (!m_practising || m_mode != Mode::Live)
         return nullptr;
+    if (m_asking)
+        return &m_practice[m_askedClick];
+    // A glide that the next slide follows at once ends as that step begins, in the step before.
     const int now = step();
+    const bool atAStart = m_stepStarts.value(now) == m_lessonTime;
     for (const PracticeClick &click : m_practice) {
-        if (click.step == now && m_askedStep != now)
+        if ((click.step == now || (atAStart && click.step == now - 1)) && m_askedStep < click.step)
             return &click;
     }
     return nullptr;
@@ -304,6 +310,7 @@ void LessonPlayer::practicePlacement(QPoint screenPos)
 void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
 {
     m_askedStep = click.step;
+    m_askedClick = &click - m_practice.constData();
     m_asking = true;
     bool outlined = false;
     const auto done = qScopeGuard([&] {
@@ -351,8 +358,7 @@ void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
         if (requested())
             settle();
     }
-    const qsizetype index = &click - m_practice.constData();
-    m_byLearner[index] = m_answer == Answer::Clicked;
+    m_byLearner[m_askedClick] = m_answer == Answer::Clicked;
     m_asking = false;
     if (m_answer != Answer::Clicked)
         showMotion(endScreenPos);

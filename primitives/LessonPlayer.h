@@ -82,6 +82,8 @@ public:
     bool practising() const { return m_practising; }
     // Held by the learner: paused, or waiting for a practice click.
     bool holding() const { return m_paused || m_asking; }
+    // Waiting for the learner's practice click.
+    bool asking() const { return m_asking; }
     // The practice's clicks, and how many of them the learner made without being shown the way.
     int practiceClicks() const { return int(m_practice.size()); }
     int clicksByLearner() const { return int(m_byLearner.count(true)); }
@@ -162,6 +164,7 @@ private:
     QList<bool> m_byLearner; // for each practice click: made by the learner the last time
     int m_askedStep = -1; // the step whose click was asked for last on this pass
     bool m_asking = false;
+    qsizetype m_askedClick = 0; // while asking
     Answer m_answer = Answer::None; // for the step's click
     int m_wrongClicks = 0; // not yet hinted
     // The lesson's pointer motion so far in practice mode, unshown: each place, the wait after it.

@@ -81,6 +81,7 @@ public:
     void PumpMessages() { m_form.PumpMessages(); }
     void BeginLesson() { m_form.BeginLesson(); }
     void EndLesson() { m_form.EndLesson(); }
+    const LessonPlayer &player() const { return m_form.m_player; }
 
 private:
     TForm1 &m_form;

@@ -1,0 +1,461 @@
+#include "lessons/PracticeSteps.h"
+#include "platform/Application.h"
+#include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
+#include "support/TimelineRecorder.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using PracticeTargets::Click;
+
+namespace {
+
+QString text(std::string_view words)
+{
+    return LessonSteps::toQString(words);
+}
+
+// Where the slide's (0, 0) lies in the window.
+constexpr QPoint slideOrigin(3, 2);
+
+QRect windowRect(const PracticeTargets::Target &target)
+{
+    return target.rect.translated(slideOrigin);
+}
+
+Qt::MouseButton buttonFor(const PracticeTargets::Target &target)
+{
+    return target.click == Click::Right ? Qt::RightButton : Qt::LeftButton;
+}
+
+bool isRed(const QImage &picture, QPoint slidePoint)
+{
+    return picture.pixel(slidePoint) == qRgb(255, 0, 0);
+}
+
+// The outline around the target's control, one pixel outside it, on the picture: checked at the
+// middle of each of its four sides.
+bool outlined(const QImage &picture, const PracticeTargets::Target &target)
+{
+    const QRect box = target.rect.adjusted(-1, -1, 1, 1);
+    const QPoint middle = box.center();
+    return isRed(picture, { box.left(), middle.y() }) && isRed(picture, { box.right(), middle.y() })
+        && isRed(picture, { middle.x(), box.top() })
+        && isRed(picture, { middle.x(), box.bottom() });
+}
+
+bool anyRed(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == qRgb(255, 0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The practice mode, played in virtual time: the learner's clicks, Enter and the waits arrive in
+// the lesson's waits, as a learner's do.
+class TestPractice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clicksEndInsideTheirTargets_data();
+    void clicksEndInsideTheirTargets();
+    void judge_data();
+    void judge();
+    void edgesOfEveryTarget_data();
+    void edgesOfEveryTarget();
+    void hintAtTenSecondsWayAtTwenty();
+    void enterShowsTheWayAtOnce();
+    void tryItYourselfAfterALesson();
+    void exitWhileWaitingEndsAtOnce();
+
+private:
+    // Plays the lesson's demonstration, then "Try it yourself": `onAsk` is called at every wait
+    // while the practice waits for a click, with the click step asked for.
+    void practise(
+        const QString &lesson, const std::function<void(const PracticeSteps::ClickStep &)> &onAsk);
+    const PracticeSteps::ClickStep *asked(const QString &lesson) const;
+    // A click on the slide at a window point.
+    void clickAt(QPoint windowPoint, Qt::MouseButton button)
+    {
+        QTest::mouseClick(m_form->Image1, button, {}, windowPoint - slideOrigin);
+    }
+    QLabel *hint() const { return m_form->findChild<QLabel *>(QStringLiteral("Hint")); }
+    QPushButton *tryItYourself() const
+    {
+        return m_form->findChild<QPushButton *>(QStringLiteral("TryItYourself"));
+    }
+
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestPractice::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+}
+
+void TestPractice::init()
+{
+    writeFixtureSlides();
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_form = shownWindow(*m_desktop, QPoint(20, 30));
+    QVERIFY(m_form);
+}
+
+void TestPractice::cleanup()
+{
+    m_form.reset();
+}
+
+const PracticeSteps::ClickStep *TestPractice::asked(const QString &lesson) const
+{
+    const FormProbe probe(*m_form);
+    if (!probe.player().asking())
+        return nullptr;
+    for (const PracticeSteps::ClickStep &click : PracticeSteps::lesson(lesson)->clicks) {
+        if (click.step == probe.player().step())
+            return &click;
+    }
+    return nullptr;
+}
+
+void TestPractice::practise(
+    const QString &lesson, const std::function<void(const PracticeSteps::ClickStep &)> &onAsk)
+{
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    m_desktop->events.clear();
+    m_desktop->now = 0ms;
+    m_desktop->onSleep = [=, this] {
+        if (const PracticeSteps::ClickStep *click = asked(lesson))
+            onAsk(*click);
+    };
+    QTest::keyClick(m_form.get(), Qt::Key_T);
+    m_desktop->onSleep = nullptr;
+}
+
+void TestPractice::clicksEndInsideTheirTargets_data()
+{
+    QTest::addColumn<QString>("lesson");
+    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons)
+        QTest::newRow(lesson.name.data()) << text(lesson.name);
+}
+
+// Each click step's last motion, as the lesson plays it, ends where the table says, inside the
+// target's control.
+void TestPractice::clicksEndInsideTheirTargets()
+{
+    QFETCH(QString, lesson);
+    const PracticeSteps::Lesson &practice = *PracticeSteps::lesson(lesson);
+    const auto &steps = practice.steps->steps;
+    TimelineRecorder recorder(*m_form, *m_desktop);
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    const Timeline played = recorder.timeline();
+    // Where each step's slide comes in the timeline, and the timeline's end.
+    QList<qsizetype> opens;
+    for (const LessonSteps::Step &step : steps) {
+        const auto opening = std::find_if(played.begin(), played.end(), [&](const Moment &m) {
+            return m.kind == Moment::Show && m.at.count() == step.startMs
+                && m.slide == text(step.slide);
+        });
+        QVERIFY(opening != played.end());
+        opens.append(opening - played.begin());
+    }
+    opens.append(played.size());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        std::optional<QPoint> last;
+        for (qsizetype i = opens[qsizetype(step)]; i < opens[qsizetype(step) + 1]; ++i) {
+            if (played[i].kind == Moment::Place)
+                last = played[i].point;
+        }
+        const auto click = std::find_if(practice.clicks.begin(), practice.clicks.end(),
+            [&](const PracticeSteps::ClickStep &c) { return std::size_t(c.step) == step; });
+        const QString where
+            = QStringLiteral("step %1 (%2)").arg(step + 1).arg(text(steps[step].slide));
+        if (click == practice.clicks.end())
+            continue;
+        QVERIFY2(last, qPrintable(where + QStringLiteral(" moves no pointer")));
+        QCOMPARE(*last, click->end + slideOrigin);
+        QVERIFY2(windowRect(*click->target).contains(*last),
+            qPrintable(where + QStringLiteral(" ends outside ") + text(click->target->name)));
+    }
+}
+
+void TestPractice::judge_data()
+{
+    QTest::addColumn<Click>("wanted");
+    QTest::addColumn<bool>("onTarget");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<LessonPlayer::Verdict>("verdict");
+    using V = LessonPlayer::Verdict;
+    QTest::newRow("left on a left target")
+        << Click::Left << true << Qt::LeftButton << false << V::Done;
+    QTest::newRow("left beside a left target")
+        << Click::Left << false << Qt::LeftButton << false << V::Wrong;
+    QTest::newRow("right on a left target")
+        << Click::Left << true << Qt::RightButton << false << V::Wrong;
+    QTest::newRow("second press of a double click on a left target: its first counted")
+        << Click::Left << true << Qt::LeftButton << true << V::Neither;
+    QTest::newRow("right on a right target")
+        << Click::Right << true << Qt::RightButton << false << V::Done;
+    QTest::newRow("left on a right target")
+        << Click::Right << true << Qt::LeftButton << false << V::Wrong;
+    QTest::newRow("right beside a right target")
+        << Click::Right << false << Qt::RightButton << false << V::Wrong;
+    QTest::newRow("first press on a double target")
+        << Click::Double << true << Qt::LeftButton << false << V::Neither;
+    QTest::newRow("double click on a double target")
+        << Click::Double << true << Qt::LeftButton << true << V::Done;
+    QTest::newRow("double click beside a double target")
+        << Click::Double << false << Qt::LeftButton << true << V::Wrong;
+    QTest::newRow("right on a double target")
+        << Click::Double << true << Qt::RightButton << false << V::Wrong;
+}
+
+void TestPractice::judge()
+{
+    QFETCH(Click, wanted);
+    QFETCH(bool, onTarget);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, doubleClick);
+    QFETCH(LessonPlayer::Verdict, verdict);
+    QCOMPARE(LessonPlayer::judge(wanted, onTarget, button, doubleClick), verdict);
+}
+
+void TestPractice::edgesOfEveryTarget_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QPoint>("inward"); // from the edge into the control
+    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+        for (auto [edge, inward] : { std::pair { "left", QPoint(1, 0) }, { "right", QPoint(-1, 0) },
+                 { "top", QPoint(0, 1) }, { "bottom", QPoint(0, -1) } })
+            QTest::addRow("%s: %s edge", lesson.name.data(), edge) << text(lesson.name) << inward;
+    }
+}
+
+// At every click of the lesson: the click one pixel outside the control's edge leaves the lesson
+// waiting, blinks the outline and hints the words; the click on the control's edge pixel goes on.
+// The lesson moves no pointer, and every step counts as the learner's.
+void TestPractice::edgesOfEveryTarget()
+{
+    QFETCH(QString, lesson);
+    QFETCH(QPoint, inward);
+    const PracticeSteps::ClickStep *outside = nullptr; // clicked outside, awaiting its check
+    QList<const PracticeSteps::ClickStep *> done;
+    QStringList wrong;
+    practise(lesson, [&](const PracticeSteps::ClickStep &click) {
+        const PracticeTargets::Target &target = *click.target;
+        const QRect rect = windowRect(target);
+        const QPoint middle = rect.center();
+        const QPoint edge = inward.x() > 0 ? QPoint(rect.left(), middle.y())
+            : inward.x() < 0               ? QPoint(rect.right(), middle.y())
+            : inward.y() > 0               ? QPoint(middle.x(), rect.top())
+                                           : QPoint(middle.x(), rect.bottom());
+        const QString name = text(target.name);
+        if (done.contains(&click)) {
+            wrong.append(name + QStringLiteral(": asked again after its click"));
+            return;
+        }
+        if (!outside) {
+            QCOMPARE(m_form->Image1->accessibleDescription(), text(target.words));
+            if (anyRed(m_form->Image1->picture()) || hint()->isVisible())
+                wrong.append(name + QStringLiteral(": hinted before any click"));
+            outside = &click;
+            clickAt(edge - inward, buttonFor(target));
+            return;
+        }
+        if (!outlined(m_form->Image1->picture(), target))
+            wrong.append(name + QStringLiteral(": no outline after a click outside"));
+        if (!hint()->isVisible() || hint()->text() != text(target.words))
+            wrong.append(name + QStringLiteral(": no hint after a click outside"));
+        outside = nullptr;
+        done.append(&click);
+        clickAt(edge, buttonFor(target));
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QCOMPARE(done.size(), PracticeSteps::lesson(lesson)->clicks.size());
+    QCOMPARE(m_desktop->count(RecordingDesktop::Event::Place), 0);
+    QVERIFY(!anyRed(m_form->Image1->picture()));
+    QVERIFY(!hint()->isVisible());
+    QVERIFY(m_form->Button1->isVisible());
+    auto *result = m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"));
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->text(), QStringLiteral("%1 of %1 steps by yourself").arg(done.size()));
+}
+
+// Left alone, each step hints at 10 s (outline for 500 ms, the words on the strip) and at 20 s
+// shows the way: the pointer goes along the lesson's own motion, 50 or 150 ms apart, to the
+// target; the lesson then goes on, and no step counts as the learner's.
+void TestPractice::hintAtTenSecondsWayAtTwenty()
+{
+    const QString lesson = QStringLiteral("Printer Properties");
+    TimelineRecorder demo(*m_form, *m_desktop);
+    QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
+    const Timeline demonstration = demo.timeline();
+    m_desktop->events.clear();
+    m_desktop->now = 0ms;
+
+    struct Ask
+    {
+        const PracticeSteps::ClickStep *click;
+        std::chrono::milliseconds at;
+    };
+    QList<Ask> asks;
+    QStringList wrong;
+    const auto since = [&] { return m_desktop->now - asks.last().at; };
+    m_desktop->onSleep = [&] {
+        const PracticeSteps::ClickStep *click = asked(lesson);
+        if (!click)
+            return;
+        if (asks.isEmpty() || asks.last().click != click) {
+            asks.append({ click, m_desktop->now });
+            if (m_form->Image1->accessibleDescription() != text(click->target->words))
+                wrong.append(QStringLiteral("not told: ") + text(click->target->words));
+        }
+        const bool outline = outlined(m_form->Image1->picture(), *click->target);
+        const bool hinted = hint()->isVisible();
+        const QString name = text(click->target->name);
+        if (since() < 10s && (outline || hinted))
+            wrong.append(name + QStringLiteral(": hinted before 10 s"));
+        if (since() == 10s && !(outline && hinted))
+            wrong.append(name + QStringLiteral(": no hint at 10 s"));
+        if (since() >= 10500ms && outline)
+            wrong.append(name + QStringLiteral(": outline left after 10.5 s"));
+        if (since() > 10s && !hinted)
+            wrong.append(name + QStringLiteral(": hint gone before the way is shown"));
+    };
+    QTest::keyClick(m_form.get(), Qt::Key_T);
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(asks.size(), 4);
+
+    // The pointer moves only to show the way, from 20 s after each ask, along the lesson's motion.
+    const auto &steps = PracticeSteps::lesson(lesson)->steps->steps;
+    QList<RecordingDesktop::Event> places;
+    for (const RecordingDesktop::Event &event : m_desktop->events) {
+        if (event.kind == RecordingDesktop::Event::Place)
+            places.append(event);
+    }
+    qsizetype next = 0;
+    for (const Ask &ask : asks) {
+        const auto start = std::chrono::milliseconds(steps[std::size_t(ask.click->step)].startMs);
+        const auto end = std::chrono::milliseconds(steps[std::size_t(ask.click->step) + 1].startMs);
+        QList<Moment> motion;
+        for (const Moment &moment : demonstration) {
+            if (moment.kind == Moment::Place && moment.at >= start && moment.at < end)
+                motion.append(moment);
+        }
+        QVERIFY(!motion.isEmpty());
+        for (const Moment &moment : motion) {
+            QVERIFY(next < places.size());
+            const RecordingDesktop::Event &place = places[next++];
+            QCOMPARE(place.position - m_form->pos(), moment.point);
+            // As far from the way's start as in the lesson from its motion's start.
+            QCOMPARE(place.at - (ask.at + 20s), moment.at - motion.first().at);
+        }
+    }
+    QCOMPARE(next, places.size());
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->text(),
+        QStringLiteral("0 of 4 steps by yourself"));
+    QVERIFY(!anyRed(m_form->Image1->picture()));
+}
+
+// Enter shows the way at once, at every click: a practice finished without a mouse.
+void TestPractice::enterShowsTheWayAtOnce()
+{
+    const QString lesson = QStringLiteral("Printing Preferences");
+    QList<std::chrono::milliseconds> asks;
+    qsizetype placesBefore = 0;
+    QStringList wrong;
+    practise(lesson, [&](const PracticeSteps::ClickStep &click) {
+        if (!asks.isEmpty() && asks.last() == m_desktop->now) {
+            wrong.append(text(click.target->name) + QStringLiteral(": still asked after Enter"));
+            return;
+        }
+        asks.append(m_desktop->now);
+        placesBefore = m_desktop->count(RecordingDesktop::Event::Place);
+        QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(asks.size(), 9);
+    QVERIFY(placesBefore > 0);
+    // The way shown from the moment Enter was pressed.
+    for (std::chrono::milliseconds at : asks) {
+        const auto first = std::find_if(m_desktop->events.begin(), m_desktop->events.end(),
+            [&](const RecordingDesktop::Event &e) {
+                return e.kind == RecordingDesktop::Event::Place && e.at >= at;
+            });
+        QVERIFY(first != m_desktop->events.end());
+        QCOMPARE(first->at, at);
+    }
+    QVERIFY(m_form->Button1->isVisible());
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->text(),
+        QStringLiteral("0 of 9 steps by yourself"));
+}
+
+// After a lesson "Try it yourself" stands left of Back, which keeps its place, as does Exit; its
+// hover text says what it does; T starts the practice. Back returns to the menu without it.
+void TestPractice::tryItYourselfAfterALesson()
+{
+    QVERIFY(!tryItYourself()->isVisible());
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QVERIFY(tryItYourself()->isVisible());
+    QCOMPARE(tryItYourself()->text(), QStringLiteral("&Try it yourself"));
+    QCOMPARE(m_form->Button1->geometry(), QRect(406, 539, 75, 25));
+    QCOMPARE(m_form->Button3->geometry(), QRect(582, 539, 75, 25));
+    QVERIFY(tryItYourself()->geometry().right() < m_form->Button1->geometry().left());
+    QCOMPARE(tryItYourself()->geometry().top(), 539);
+    QVERIFY(!m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->isVisible());
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), tryItYourself()->mapToGlobal(QPointF(5, 5)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tryItYourself(), &move);
+    QVERIFY(m_form->Label1->isVisible());
+    QVERIFY(m_form->Label1->text().startsWith(QStringLiteral("Try it yourself: the lesson again")));
+
+    // T starts the practice: the lesson waits for the first click.
+    bool asking = false;
+    m_desktop->onSleep = [&] {
+        if (FormProbe(*m_form).player().asking() && !asking) {
+            asking = true;
+            QVERIFY(!tryItYourself()->isVisible());
+            QVERIFY(!m_form->Label1->isVisible());
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_Escape);
+        }
+    };
+    QTest::keyClick(m_form->Button1, Qt::Key_T);
+    QVERIFY(asking);
+    QVERIFY(m_form->Button6->isVisible()); // Escape: back at the menu
+    QVERIFY(!tryItYourself()->isVisible());
+}
+
+// Exit while the practice waits for a click ends the program at once, as while paused.
+void TestPractice::exitWhileWaitingEndsAtOnce()
+{
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    std::chrono::milliseconds exitAt { -1 };
+    m_desktop->onSleep = [&] {
+        if (FormProbe(*m_form).player().asking() && exitAt < 0ms) {
+            exitAt = m_desktop->now;
+            QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+        }
+    };
+    QTimer::singleShot(
+        0, m_form.get(), [&] { QTest::mouseClick(tryItYourself(), Qt::LeftButton); });
+    QCOMPARE(runEventLoop(30s), 0);
+    QCOMPARE(m_desktop->now, exitAt);
+    QVERIFY(!m_form->Button1->isVisible());
+}
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"
