@@ -1,0 +1,218 @@
+#include "Harness.h"
+#include "SlideNames.h"
+#include "lessons/PracticeSteps.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+// The Printer Properties practice in the real program, with the real pointer: made by the
+// learner's clicks, and finished with Enter alone.
+class TestE2ePractice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void clicksAtTheTargetsFinishThePractice();
+    void enterFinishesThePracticeWithoutAMouse();
+
+private:
+    bool start();
+    bool key(const QString &name) const
+    {
+        return m_server.xdotool({ QStringLiteral("key"), name });
+    }
+    // The slide on screen, named by its colour ("1" for "1.bmp").
+    QString slide() const;
+    bool backShown() const { return countDark(m_tutorial->grab(backButton)) > 10; }
+
+    XServer m_server;
+    QTemporaryDir m_folder;
+    std::unique_ptr<Tutorial> m_tutorial;
+};
+
+namespace {
+
+const PracticeSteps::Lesson &practice
+    = *PracticeSteps::lesson(QStringLiteral("Printer Properties"));
+// Where the slide's (0, 0) lies in the window.
+const QPoint slideOrigin(3, 2);
+// A pixel of the slide that no outline and no pointer covers in this lesson: it names the slide.
+const QPoint slidePixel(600, 20);
+const QPoint tryItYourself(346, 551);
+const QRgb red = qRgb(255, 0, 0);
+
+QRgb slideColor(qsizetype index)
+{
+    return qRgb(200 - int(index) * 7, 90 + int(index) * 6, 230 - int(index) * 3);
+}
+
+QString text(std::string_view words)
+{
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
+
+// The rows and columns of the red outline one pixel outside the control.
+QRect outlineBox(const PracticeTargets::Target &target)
+{
+    return target.rect.translated(slideOrigin).adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+void TestE2ePractice::initTestCase()
+{
+    // Beside a copy of the program, plain slides whose colours tell them apart on the screen.
+    QVERIFY(m_folder.isValid());
+    const QString copy = m_folder.filePath(QStringLiteral("folvane-tutorial"));
+    QVERIFY(QFile::copy(program, copy));
+    for (qsizetype i = 0; i < slideNames().size(); ++i) {
+        QImage picture(668, 533, QImage::Format_RGB32);
+        picture.fill(slideColor(i));
+        QVERIFY(picture.save(m_folder.filePath(slideNames()[i]), "BMP"));
+    }
+    QString error;
+    QVERIFY2(m_server.start(&error), qPrintable(error));
+}
+
+void TestE2ePractice::cleanup()
+{
+    m_tutorial.reset();
+}
+
+QString TestE2ePractice::slide() const
+{
+    const QRgb pixel = m_tutorial->grab(QRect(slidePixel, QSize(1, 1))).pixel(0, 0) & 0xFFFFFF;
+    for (qsizetype i = 0; i < slideNames().size(); ++i) {
+        if (pixel == (slideColor(i) & 0xFFFFFF))
+            return slideNames()[i].chopped(4);
+    }
+    return {};
+}
+
+// Starts the program and plays the lesson's demonstration, started by keys; at its end "Try it
+// yourself" is on the strip. The pointer rests over the slide, where keys go.
+bool TestE2ePractice::start()
+{
+    m_tutorial = std::make_unique<Tutorial>(m_server, m_folder.filePath("folvane-tutorial"));
+    if (!m_tutorial->start() || !m_tutorial->moveTo(QPoint(600, 300)))
+        return false;
+    // Exit has the focus: Essentials, Printing Preferences, then Printer Properties.
+    for (int i = 0; i < 3; ++i) {
+        if (!key(QStringLiteral("Tab")))
+            return false;
+    }
+    return key(QStringLiteral("Return")) && waitFor([&] { return slide() == u"1"; }, 30s)
+        && waitFor([&] { return backShown(); }, 90s)
+        && countDark(m_tutorial->grab(QRect(tryItYourself - QPoint(50, 8), QSize(100, 16)))) > 10;
+}
+
+// Each step's target clicked at its centre once its slide shows (the right button for the
+// printer), after a click beside the first target that brings its outline on screen: the practice
+// ends on the lesson's last slide, and the pointer never moved but by the learner: no step was
+// shown the way.
+void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
+{
+    QVERIFY(start());
+    QVERIFY(m_tutorial->clickAt(tryItYourself));
+    QElapsedTimer clock;
+    clock.start();
+    QList<QPoint> clicked { tryItYourself };
+    QStringList strayPointer;
+    const auto pointerStays = [&] {
+        const QPoint pointer = m_tutorial->pointer();
+        if (!clicked.contains(pointer)
+            && !strayPointer.contains(QStringLiteral("(%1, %2)").arg(pointer.x()).arg(pointer.y())))
+            strayPointer.append(QStringLiteral("(%1, %2)").arg(pointer.x()).arg(pointer.y()));
+    };
+    bool first = true;
+    for (const PracticeSteps::ClickStep &step : practice.clicks) {
+        const PracticeTargets::Target &target = *step.target;
+        const QString slideName = text(target.slide).chopped(4);
+        QVERIFY2(waitFor(
+                     [&] {
+                         pointerStays();
+                         return slide() == slideName;
+                     },
+                     60s),
+            qPrintable(QStringLiteral("no %1; %2").arg(slideName, slide())));
+        const QPoint centre = target.rect.translated(slideOrigin).center();
+        const QString button = target.click == PracticeTargets::Click::Right ? "3" : "1";
+        if (first) {
+            first = false;
+            // Beside the target, left of its outline: the outline comes on screen.
+            const QPoint beside(outlineBox(target).left() - 20, centre.y());
+            clicked.append(beside);
+            QVERIFY(m_tutorial->clickAt(beside));
+            const QRect around = outlineBox(target).adjusted(-2, -2, 2, 2);
+            QRect bounds;
+            QVERIFY2(waitFor(
+                         [&] {
+                             pointerStays();
+                             return countColor(m_tutorial->grab(around), red, &bounds)
+                                 > outlineBox(target).width();
+                         },
+                         30s),
+                "no outline after a click beside the target");
+            QCOMPARE(bounds.translated(around.topLeft()), outlineBox(target));
+        }
+        clicked.append(centre);
+        QVERIFY(m_tutorial->moveTo(centre));
+        QVERIFY(m_server.xdotool({ QStringLiteral("click"), button }));
+    }
+    QVERIFY(waitFor(
+        [&] {
+            pointerStays();
+            return backShown();
+        },
+        90s));
+    QCOMPARE(slide(), QStringLiteral("0"));
+    QVERIFY2(strayPointer.isEmpty(), qPrintable(strayPointer.join(u' ')));
+    // The lesson's 15.85 s and what the learner took: no 20 s wait to show the way.
+    QVERIFY2(clock.elapsed() < 15850 + 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_tutorial->isRunning());
+}
+
+// Started by keys, "Try it yourself" by T, every click shown by Enter: the practice ends on the
+// lesson's last slide, the pointer shown the way to each target.
+void TestE2ePractice::enterFinishesThePracticeWithoutAMouse()
+{
+    QVERIFY(start());
+    QVERIFY(key(QStringLiteral("t")));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(waitFor([&] { return slide() == u"1"; }, 30s));
+    QList<QPoint> visited;
+    // Enter until the last step's slide "0", in which nothing is asked: once the lesson has
+    // ended, Enter would press Back.
+    QElapsedTimer sinceEnter;
+    sinceEnter.start();
+    QVERIFY(waitFor(
+        [&] {
+            const QPoint pointer = m_tutorial->pointer();
+            if (visited.isEmpty() || visited.last() != pointer)
+                visited.append(pointer);
+            if (slide() == u"0")
+                return true;
+            if (sinceEnter.elapsed() >= 300) {
+                key(QStringLiteral("Return"));
+                sinceEnter.restart();
+            }
+            return false;
+        },
+        120s));
+    QVERIFY(waitFor([&] { return backShown(); }, 30s));
+    QCOMPARE(slide(), QStringLiteral("0"));
+    for (const PracticeSteps::ClickStep &step : practice.clicks)
+        QVERIFY2(visited.contains(step.end + slideOrigin), qPrintable(text(step.target->name)));
+    // The lesson's 15.85 s, the ways shown and Enter's moments: no step waited 20 s for a click.
+    QVERIFY2(clock.elapsed() < 15850 + 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_tutorial->isRunning());
+}
+
+QTEST_GUILESS_MAIN(TestE2ePractice)
+#include "tst_e2e_practice.moc"
