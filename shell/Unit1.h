@@ -4,8 +4,8 @@
 #include "platform/Desktop.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Narrator.h"
 #include "primitives/LessonPlayer.h"
+#include "primitives/Narrator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +82,14 @@ private:
     // Plays the lesson of `button` under the learner's controls: stepping plays it again from
     // its start, leaving returns to the menu.
     void playLesson(QPushButton *button, void (TForm1::*lesson)());
+    // What the learner can do while a lesson plays: by key, or as the picture's action.
+    struct LessonControl
+    {
+        QList<Qt::Key> keys;
+        bool once; // a held key does it once
+        TImage::Action action;
+    };
+    QList<LessonControl> lessonControls();
     // The keys of a running lesson; false for any other key, or when no lesson runs.
     bool lessonKey(QKeyEvent *event);
     void showPaused(bool paused);
@@ -91,6 +99,7 @@ private:
     Narrator m_narrator; // tells assistive technology what the lessons show
     LessonPlayer m_player; // the learner's pause, steps and leaving, over the narrator
     Desktop &m_desktop; // the desktop given, through the player and the narrator
+    const QList<LessonControl> m_lessonControls = lessonControls();
     QLabel *m_pausedMarker = nullptr; // on the strip beside Back and Exit while a lesson is held
     QPushButton *m_lastLesson = nullptr; // the button of the lesson played last
     const LessonSteps::Lesson *m_steps = nullptr; // its steps
