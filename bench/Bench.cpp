@@ -84,18 +84,34 @@ public:
     {
         tally(placements, [&] { m_system.placePointer(screenPos); });
     }
+    // The next lesson's start counts from zero; the timeline that each slide shown starts
+    // again within the lesson does not.
+    void expectLesson() { m_lessonStarted = false; }
     void startTimeline() override
     {
-        placements = sleeps = pumps = {};
-        waits = {};
+        if (!m_lessonStarted) {
+            placements = sleeps = pumps = {};
+            waits = {};
+            start = Clock::now();
+            m_lessonStarted = true;
+        }
         m_system.startTimeline();
-        start = Clock::now();
     }
     void sleep(std::chrono::milliseconds duration) override
     {
         waits += duration;
         tally(sleeps, [&] { m_system.sleep(duration); });
         lastWaitEnd = Clock::now();
+    }
+    // A lesson's waits take input, as in the program.
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override
+    {
+        std::chrono::milliseconds slept {};
+        waits += duration;
+        tally(sleeps, [&] { slept = m_system.sleepTakingInput(duration, goOn); });
+        lastWaitEnd = Clock::now();
+        return slept;
     }
     void processEvents() override
     {
@@ -112,6 +128,7 @@ private:
     }
 
     SystemDesktop m_system;
+    bool m_lessonStarted = false;
 };
 
 struct Row
@@ -244,6 +261,7 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
     QList<Row> rows;
     for (const Lesson &lesson : lessons) {
         QPushButton *button = lessonButton(form, QString::fromLatin1(lesson.name));
+        desktop.expectLesson();
         const Clock::time_point before = Clock::now();
         button->click(); // returns after the lesson's last step
         const Clock::time_point after = Clock::now();
@@ -260,8 +278,9 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
         const double pumps = ms(desktop.pumps.time);
         const double sleeps = ms(desktop.sleeps.time);
         breakdown.append(
-            QStringLiteral("- %1: %2 ms over its waits = last wait ended %3 ms after its due "
-                           "time + %4 ms of steps after it. Of the %5 ms: %6 sleeps %7 ms; "
+            QStringLiteral("- %1: %2 ms over its waits = last wait ended %3 ms after its waits' "
+                           "sum (its slide loads and lateness) + %4 ms of steps after it. Of the "
+                           "%5 ms: %6 sleeps %7 ms; "
                            "%8 pointer placements %9 ms (%10 µs each); %11 event pumps %12 ms; "
                            "slides, outlines, texts and the rest %13 ms.")
                 .arg(name, number(wall - lesson.waitsMs, 1),
