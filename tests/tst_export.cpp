@@ -1047,38 +1047,46 @@ void TestExport::interruptionsLeaveNothing_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("options");
     for (const auto &[name, number] : { std::pair("SIGINT", SIGINT), std::pair("SIGTERM", SIGTERM),
              std::pair("SIGHUP", SIGHUP) }) {
-        QTest::addRow("%s during PNG frames", name) << number << "frames/";
-        QTest::addRow("%s during an MP4", name) << number << "lesson.mp4";
+        QTest::addRow("%s during PNG frames", name) << number << "frames/" << QStringList();
+        QTest::addRow("%s during an MP4", name) << number << "lesson.mp4" << QStringList();
     }
+    // Also the caption file beside the frames, and the files of the tracks that wait for ffmpeg.
+    QTest::newRow("SIGINT during captioned PNG frames")
+        << SIGINT << "frames/" << QStringList { "--captions" };
+    QTest::newRow("SIGTERM during a captioned, narrated MP4")
+        << SIGTERM << "lesson.mp4" << QStringList { "--captions", "--narrate" };
 }
 
-// An export ended by a signal removes its partial output and ends ffmpeg, here one that takes
-// no frames and never ends by itself.
+// An export ended by a signal removes its partial output and its temporary files and ends
+// ffmpeg, here one that takes no frames and never ends by itself.
 void TestExport::interruptionsLeaveNothing()
 {
     QFETCH(int, signal);
     QFETCH(QString, output);
+    QFETCH(QStringList, options);
     QTemporaryDir work;
     QTemporaryDir programs;
+    QTemporaryDir temporary;
     const QString pidFile = QDir(programs.path()).filePath(QStringLiteral("pid"));
     Launch launch;
     launch.folder = work.path();
     launch.environment.insert(QStringLiteral("PATH"),
         fakeFfmpeg(programs, "echo $$ > " + QFile::encodeName(pidFile) + "; exec sleep 600"));
+    launch.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     QProcess process;
-    start(process, { QStringLiteral("essentials"), output }, launch);
+    start(process, options + QStringList { QStringLiteral("essentials"), output }, launch);
     QVERIFY(process.waitForStarted());
     // Under way: the partial output holds a frame, or ffmpeg runs.
     const QDir folder(work.path());
     const auto underWay = [&] {
+        if (!output.endsWith(u'/'))
+            return QFileInfo(pidFile).size() > 0;
         const QStringList partial
-            = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (partial.size() != 1)
-            return false;
-        return output.endsWith(u'/') ? !QDir(folder.filePath(partial.first())).isEmpty()
-                                     : QFileInfo(pidFile).size() > 0;
+            = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return partial.size() == 1 && !QDir(folder.filePath(partial.first())).isEmpty();
     };
     QTRY_VERIFY_WITH_TIMEOUT(underWay(), 60000);
     qint64 ffmpeg = 0;
@@ -1094,6 +1102,9 @@ void TestExport::interruptionsLeaveNothing()
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
     if (ffmpeg != 0)
         QTRY_VERIFY_WITH_TIMEOUT(ended(ffmpeg), 10000);
 }
