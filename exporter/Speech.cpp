@@ -101,7 +101,7 @@ Speech speak(const QStringList &lines, const ExportLanguage &language)
 int Speech::lengthMs(qsizetype index) const
 {
     const qint64 count = lines.value(index).size();
-    return int((count * 1000 + sampleRate - 1) / sampleRate);
+    return sampleRate > 0 ? int((count * 1000 + sampleRate - 1) / sampleRate) : 0;
 }
 
 QByteArray Speech::soundtrack(const QList<int> &startsMs, int lengthMs) const
