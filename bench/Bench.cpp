@@ -416,8 +416,8 @@ std::pair<double, double> exportWithAndWithout(
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir scratch;
         without.push_back(exportOnce(lesson, scratch.filePath(file)).wallMs);
-        with.push_back(exportOnce(lesson, scratch.filePath(QStringLiteral("with-") + file), options)
-                           .wallMs);
+        with.push_back(
+            exportOnce(lesson, scratch.filePath(QStringLiteral("with-") + file), options).wallMs);
     }
     return { median(with), median(without) };
 }
@@ -458,11 +458,13 @@ QList<Row> captionAndVoiceRows(int runs, QStringList &breakdown)
 
     const auto [narrated, silent] = exportWithAndWithout(QStringLiteral("printer-properties"),
         QStringLiteral("lesson.mp4"), { QStringLiteral("--narrate") }, runs);
-    rows.append({ QStringLiteral("Export with a voice: Printer Properties to MP4 (%1 runs)").arg(runs),
-        "median " + number(narrated / 1000, 2) + " s", "silent " + number(silent / 1000, 2) + " s",
-        number(narrated / silent, 2), QStringLiteral("reported"), QStringLiteral("reported") });
-    breakdown.append(QStringLiteral(
-        "- A narrated MP4 adds the synthesis and ffmpeg's AAC encoding of the track to the export."));
+    rows.append(
+        { QStringLiteral("Export with a voice: Printer Properties to MP4 (%1 runs)").arg(runs),
+            "median " + number(narrated / 1000, 2) + " s",
+            "silent " + number(silent / 1000, 2) + " s", number(narrated / silent, 2),
+            QStringLiteral("reported"), QStringLiteral("reported") });
+    breakdown.append(QStringLiteral("- A narrated MP4 adds the synthesis and ffmpeg's AAC encoding "
+                                    "of the track to the export."));
     return rows;
 }
 
