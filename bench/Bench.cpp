@@ -3,6 +3,12 @@
 // private X server by bench/run.sh.
 #include "ProgramStart.h"
 
+#ifdef FOLVANE_EXPORTER_PROGRAM
+#include "exporter/LessonExport.h"
+#include "exporter/Speech.h"
+#include "exporter/StepTiming.h"
+#endif
+
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/DrawnPointer.h"
@@ -84,18 +90,34 @@ public:
     {
         tally(placements, [&] { m_system.placePointer(screenPos); });
     }
+    // The next lesson's start counts from zero; the timeline that each slide shown starts
+    // again within the lesson does not.
+    void expectLesson() { m_lessonStarted = false; }
     void startTimeline() override
     {
-        placements = sleeps = pumps = {};
-        waits = {};
+        if (!m_lessonStarted) {
+            placements = sleeps = pumps = {};
+            waits = {};
+            start = Clock::now();
+            m_lessonStarted = true;
+        }
         m_system.startTimeline();
-        start = Clock::now();
     }
     void sleep(std::chrono::milliseconds duration) override
     {
         waits += duration;
         tally(sleeps, [&] { m_system.sleep(duration); });
         lastWaitEnd = Clock::now();
+    }
+    // A lesson's waits take input, as in the program.
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override
+    {
+        std::chrono::milliseconds slept {};
+        waits += duration;
+        tally(sleeps, [&] { slept = m_system.sleepTakingInput(duration, goOn); });
+        lastWaitEnd = Clock::now();
+        return slept;
     }
     void processEvents() override
     {
@@ -112,6 +134,7 @@ private:
     }
 
     SystemDesktop m_system;
+    bool m_lessonStarted = false;
 };
 
 struct Row
@@ -244,6 +267,7 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
     QList<Row> rows;
     for (const Lesson &lesson : lessons) {
         QPushButton *button = lessonButton(form, QString::fromLatin1(lesson.name));
+        desktop.expectLesson();
         const Clock::time_point before = Clock::now();
         button->click(); // returns after the lesson's last step
         const Clock::time_point after = Clock::now();
@@ -260,8 +284,9 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
         const double pumps = ms(desktop.pumps.time);
         const double sleeps = ms(desktop.sleeps.time);
         breakdown.append(
-            QStringLiteral("- %1: %2 ms over its waits = last wait ended %3 ms after its due "
-                           "time + %4 ms of steps after it. Of the %5 ms: %6 sleeps %7 ms; "
+            QStringLiteral("- %1: %2 ms over its waits = last wait ended %3 ms after its waits' "
+                           "sum (its slide loads and lateness) + %4 ms of steps after it. Of the "
+                           "%5 ms: %6 sleeps %7 ms; "
                            "%8 pointer placements %9 ms (%10 µs each); %11 event pumps %12 ms; "
                            "slides, outlines, texts and the rest %13 ms.")
                 .arg(name, number(wall - lesson.waitsMs, 1),
@@ -368,7 +393,10 @@ struct ExportRun
     double lessonMs = 0;
 };
 
-ExportRun exportOnce(const QString &lesson, const QString &output)
+// The hold the bench asks for, which the summary's duration includes.
+constexpr double holdMs = 3000;
+
+ExportRun exportOnce(const QString &lesson, const QString &output, const QStringList &options = {})
 {
     QProcess exporter;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -377,7 +405,8 @@ ExportRun exportOnce(const QString &lesson, const QString &output)
     rusage before {}, after {};
     getrusage(RUSAGE_CHILDREN, &before);
     const Clock::time_point start = Clock::now();
-    exporter.start(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), { lesson, output });
+    exporter.start(QStringLiteral(FOLVANE_EXPORTER_PROGRAM),
+        options + QStringList { QStringLiteral("--hold"), QStringLiteral("3"), lesson, output });
     if (!exporter.waitForFinished(300000) || exporter.exitCode() != 0)
         throw std::runtime_error(
             "the exporter failed: " + exporter.readAllStandardError().toStdString());
@@ -389,10 +418,73 @@ ExportRun exportOnce(const QString &lesson, const QString &output)
             + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     };
     run.cpuMs = cpu(after) - cpu(before);
-    // Its last line: "OUTPUT: 39.850 s, 1.08 MB".
-    const QString line = QString::fromLocal8Bit(exporter.readAllStandardOutput()).trimmed();
-    run.lessonMs = line.section(QStringLiteral(": "), -1).section(u' ', 0, 0).toDouble() * 1000;
+    // Its first line: "OUTPUT: 42.850 s, 1.08 MB", the lesson and the hold.
+    const QString line
+        = QString::fromLocal8Bit(exporter.readAllStandardOutput()).section(u'\n', 0, 0);
+    run.lessonMs
+        = line.section(QStringLiteral(": "), -1).section(u' ', 0, 0).toDouble() * 1000 - holdMs;
     return run;
+}
+
+// The same export with and without `options`, turn about, `runs` times each: the median wall
+// times.
+std::pair<double, double> exportWithAndWithout(
+    const QString &lesson, const QString &file, const QStringList &options, int runs)
+{
+    std::vector<double> with, without;
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir scratch;
+        without.push_back(exportOnce(lesson, scratch.filePath(file)).wallMs);
+        with.push_back(
+            exportOnce(lesson, scratch.filePath(QStringLiteral("with-") + file), options).wallMs);
+    }
+    return { median(with), median(without) };
+}
+
+// What captions and the voice cost: Essentials to WebP with captions against without; each
+// lesson's lines spoken by the synthesizer, in this process, against how long they sound; and a
+// narrated MP4 of Printer Properties against a silent one.
+QList<Row> captionAndVoiceRows(int runs, QStringList &breakdown)
+{
+    QList<Row> rows;
+    const auto [captioned, plain] = exportWithAndWithout(QStringLiteral("essentials"),
+        QStringLiteral("lesson.webp"), { QStringLiteral("--captions") }, runs);
+    rows.append({ QStringLiteral("Export with captions: Essentials to WebP (%1 runs)").arg(runs),
+        "median " + number(captioned / 1000, 2) + " s",
+        "without captions " + number(plain / 1000, 2) + " s", number(captioned / plain, 3),
+        QStringLiteral("nothing measurable (≤ 1.05 ×)"), verdict(captioned / plain <= 1.05) });
+
+    for (const ExportLesson &lesson : lessonButtons) {
+        QStringList lines;
+        for (const ExportStep &step : exportSteps(lesson))
+            lines.append(step.line);
+        std::vector<double> wall;
+        Speech speech;
+        for (int run = 0; run < runs; ++run)
+            wall.push_back(ms(timed([&] { speech = speak(lines, exportLanguage()); })));
+        double soundMs = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            soundMs += speech.lengthMs(i);
+        const double ratio = soundMs / median(wall);
+        rows.append({ QStringLiteral("Narration: %1's %2 lines synthesized (%3 runs)")
+                          .arg(QLatin1String(lesson.title))
+                          .arg(lines.size())
+                          .arg(runs),
+            "median " + number(median(wall), 0) + " ms", number(soundMs / 1000, 2) + " s of speech",
+            number(ratio, 1) + " × real time", QStringLiteral("faster than real time"),
+            verdict(ratio > 1) });
+    }
+
+    const auto [narrated, silent] = exportWithAndWithout(QStringLiteral("printer-properties"),
+        QStringLiteral("lesson.mp4"), { QStringLiteral("--narrate") }, runs);
+    rows.append(
+        { QStringLiteral("Export with a voice: Printer Properties to MP4 (%1 runs)").arg(runs),
+            "median " + number(narrated / 1000, 2) + " s",
+            "silent " + number(silent / 1000, 2) + " s", number(narrated / silent, 2),
+            QStringLiteral("reported"), QStringLiteral("reported") });
+    breakdown.append(QStringLiteral("- A narrated MP4 adds the synthesis and ffmpeg's AAC encoding "
+                                    "of the track to the export."));
+    return rows;
 }
 
 // The lessons exported to WebP and to PNG frames, each `runs` times: lesson time against the
@@ -505,6 +597,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The lesson exporter...\n");
         try {
             exportFigures = exportRows(3, exportBreakdown);
+            exportFigures += captionAndVoiceRows(5, exportBreakdown);
         } catch (const std::exception &error) {
             std::fprintf(stderr, "folvane-bench: %s\n", error.what());
             return 1;

@@ -2,6 +2,8 @@
 
 #include "exporter/FrameTimeline.h"
 #include "exporter/FrameWriter.h"
+#include "exporter/StepTiming.h"
+#include "lessons/LessonSteps.h"
 #include "platform/Application.h"
 #include "platform/FramesDesktop.h"
 #include "shell/Unit1.h"
@@ -48,7 +50,30 @@ std::optional<ExportLesson> findExportLesson(const QString &name)
     return std::nullopt;
 }
 
+namespace {
+
+const LessonSteps::Lesson &stepsOf(const ExportLesson &lesson)
+{
+    return *LessonSteps::lesson(QLatin1String(lesson.title));
+}
+
+} // namespace
+
+QList<ExportStep> exportSteps(const ExportLesson &lesson)
+{
+    QList<ExportStep> steps;
+    for (const LessonSteps::Step &step : stepsOf(lesson).steps)
+        steps.append({ step.startMs, LessonSteps::toQString(step.line) });
+    return steps;
+}
+
+int exportLength(const ExportLesson &lesson)
+{
+    return stepsOf(lesson).lengthMs;
+}
+
 std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &writer, int fps,
+    const StepTiming &timing,
     const std::function<void(std::chrono::milliseconds done, std::chrono::milliseconds total)>
         &progress)
 {
@@ -58,10 +83,16 @@ std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &
     FrameTimeline timeline(writer, fps);
     const std::chrono::milliseconds length
         = play(lesson, [&](const QImage &frame, std::chrono::milliseconds at) {
-              timeline.add(frame, at);
+              timeline.add(frame, std::chrono::milliseconds(timing.fileTime(int(at.count()))));
               if (progress)
                   progress(at, total);
           });
-    timeline.finish(length);
+    // The captions, the voice and the file's end were placed by the steps' times.
+    if (length.count() != exportLength(lesson)) {
+        throw Exception(QStringLiteral("the lesson lasted %1 ms, not the %2 ms of its steps")
+                            .arg(length.count())
+                            .arg(exportLength(lesson)));
+    }
+    timeline.finish(std::chrono::milliseconds(timing.endMs()));
     return length;
 }

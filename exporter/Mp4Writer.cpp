@@ -174,25 +174,67 @@ void Mp4Writer::start(const QImage &frame)
         if (fchdir(folder) != 0)
             _exit(127);
     });
-    // Raw frames in memory order (blue, green, red, unused), at the lesson's frame rate; the
-    // usual pixel format of H.264 players, and the index at the file's start for playing while
-    // it loads.
+    // Raw frames in memory order (blue, green, red, unused), at the lesson's frame rate, then the
+    // extra tracks' files; the usual pixel format of H.264 players, and the index at the file's
+    // start for playing while it loads.
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.start(m_ffmpeg,
-        { QStringLiteral("-hide_banner"), QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
-            QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-            QStringLiteral("-pixel_format"), QStringLiteral("bgr0"), QStringLiteral("-video_size"),
-            QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()),
-            QStringLiteral("-framerate"), QString::number(m_fps), QStringLiteral("-i"),
-            QStringLiteral("pipe:0"), QStringLiteral("-an"), QStringLiteral("-c:v"),
-            QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-            QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"),
-            QStringLiteral("mp4"), QStringLiteral("-y"),
-            QStringLiteral("file:") + QFile::decodeName(m_output.temporaryName()) });
+    QStringList arguments { QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),
+        QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+        QStringLiteral("rawvideo"), QStringLiteral("-pixel_format"), QStringLiteral("bgr0"),
+        QStringLiteral("-video_size"),
+        QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()),
+        QStringLiteral("-framerate"), QString::number(m_fps), QStringLiteral("-i"),
+        QStringLiteral("pipe:0") };
+    QStringList maps { QStringLiteral("-map"), QStringLiteral("0:v") };
+    QStringList codecs { QStringLiteral("-c:v"), QStringLiteral("libx264"),
+        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") };
+    int inputs = 1;
+    if (!m_narration.isEmpty()) {
+        arguments << QStringLiteral("-f") << QStringLiteral("wav") << QStringLiteral("-i")
+                  << QStringLiteral("file:") + m_narration;
+        maps << QStringLiteral("-map") << QStringLiteral("%1:a").arg(inputs++);
+        codecs << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a")
+               << QStringLiteral("64k") << QStringLiteral("-metadata:s:a:0")
+               << QStringLiteral("language=") + m_narrationLanguage;
+    } else {
+        codecs << QStringLiteral("-an");
+    }
+    if (!m_captions.isEmpty()) {
+        arguments << QStringLiteral("-f") << QStringLiteral("webvtt") << QStringLiteral("-i")
+                  << QStringLiteral("file:") + m_captions;
+        maps << QStringLiteral("-map") << QStringLiteral("%1:s").arg(inputs++);
+        codecs << QStringLiteral("-c:s") << QStringLiteral("mov_text")
+               << QStringLiteral("-metadata:s:s:0")
+               << QStringLiteral("language=") + m_captionsLanguage;
+    }
+    arguments << maps << codecs
+              << QStringList { QStringLiteral("-movflags"), QStringLiteral("+faststart"),
+                     QStringLiteral("-f"), QStringLiteral("mp4"), QStringLiteral("-y"),
+                     QStringLiteral("file:") + QFile::decodeName(m_output.temporaryName()) };
+    m_process.start(m_ffmpeg, arguments);
     if (!m_process.waitForStarted(-1))
         fail();
     const auto pid = pid_t(m_process.processId());
     m_endOnInterruption = Interruption::onInterruption([pid] { kill(pid, SIGKILL); });
+}
+
+QString Mp4Writer::scratchFile(const QByteArray &name, const QByteArray &bytes)
+{
+    if (!m_scratch)
+        m_scratch = std::make_unique<ScratchFolder>();
+    return m_scratch->write(name, bytes);
+}
+
+void Mp4Writer::addCaptions(const QByteArray &webVtt, const QString &language)
+{
+    m_captions = scratchFile("captions.vtt", webVtt);
+    m_captionsLanguage = language;
+}
+
+void Mp4Writer::addNarration(const QByteArray &wav, const QString &language)
+{
+    m_narration = scratchFile("narration.wav", wav);
+    m_narrationLanguage = language;
 }
 
 void Mp4Writer::add(const QImage &frame, int startMs)

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 
+#include <memory>
 #include <optional>
 
 // An H.264 video at a constant frame rate, made by the ffmpeg program from the raw frames piped to
@@ -19,11 +20,19 @@ public:
     Mp4Writer(const QByteArray &path, const QString &shownPath, int fps);
     ~Mp4Writer() override;
 
+    // Before the first frame: a soft subtitle track (mov_text) from a WebVTT file's bytes, and a
+    // spoken track (AAC) from a WAV file's, each labelled with its language (ISO 639-2). Their
+    // files wait for ffmpeg in a private temporary folder.
+    void addCaptions(const QByteArray &webVtt, const QString &language);
+    void addNarration(const QByteArray &wav, const QString &language);
+
     void add(const QImage &frame, int startMs) override;
     void finish(int endMs) override;
     qint64 size() const override { return m_fileSize; }
 
 private:
+    // Writes a file of an extra track for ffmpeg; its path.
+    QString scratchFile(const QByteArray &name, const QByteArray &bytes);
     void start(const QImage &frame);
     void writeSlots(const QImage &frame, int count);
     void keepErrorTail();
@@ -35,6 +44,9 @@ private:
     [[noreturn]] void fail(QString reason = {});
 
     QString m_ffmpeg;
+    std::unique_ptr<ScratchFolder> m_scratch; // the extra tracks' files
+    QString m_captions, m_captionsLanguage; // the WebVTT file, when there are captions
+    QString m_narration, m_narrationLanguage; // the WAV file, when there is a voice
     StagedOutput m_output;
     int m_fps;
     QProcess m_process;

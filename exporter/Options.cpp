@@ -3,6 +3,7 @@
 #include "exporter/LessonExport.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace {
 
@@ -13,6 +14,16 @@ std::optional<int> wholeNumber(const QString &text, int least, int most)
     if (!ok || value < least || value > most)
         return std::nullopt;
     return value;
+}
+
+// "2", "0.5" or "1.250" seconds in milliseconds; none for anything else.
+std::optional<int> milliseconds(const QString &text)
+{
+    static const QRegularExpression seconds(QStringLiteral("^(\\d{1,5})(?:\\.(\\d{1,3}))?$"));
+    const QRegularExpressionMatch match = seconds.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt() * 1000 + match.captured(2).leftJustified(3, u'0').toInt();
 }
 
 } // namespace
@@ -40,12 +51,22 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         QStringLiteral("S"));
     const QCommandLineOption quality(QStringLiteral("quality"),
         QStringLiteral("Lossy WebP of quality Q (0 to 100)."), QStringLiteral("Q"));
+    const QCommandLineOption hold(QStringLiteral("hold"),
+        QStringLiteral("Keep the last picture SECONDS after the lesson has ended (above 0, at most "
+                       "60, to the millisecond; default 3)."),
+        QStringLiteral("SECONDS"));
+    const QCommandLineOption captions(QStringLiteral("captions"),
+        QStringLiteral("Caption each step with its line: a WebVTT file beside a WebP or PNG "
+                       "export (same name, .vtt), a subtitle track in an MP4."));
+    const QCommandLineOption narrate(QStringLiteral("narrate"),
+        QStringLiteral("Speak each step's line in an MP4 (a step whose line is longer waits for "
+                       "the voice)."));
     const QCommandLineOption quiet(
         QStringLiteral("quiet"), QStringLiteral("Print nothing but errors."));
     const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("Show this help."));
     const QCommandLineOption version(
         QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({ fps, scale, quality, quiet, help, version });
+    parser.addOptions({ fps, scale, quality, hold, captions, narrate, quiet, help, version });
     if (!parser.parse(QStringList(QStringLiteral("folvane-lesson-export")) + arguments))
         return ExportUsageError { parser.errorText() };
     if (parser.isSet(help)) {
@@ -105,6 +126,17 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
             return ExportUsageError { QStringLiteral(
                 "--quality takes a whole number from 0 to 100") };
     }
+    if (parser.isSet(hold)) {
+        const std::optional<int> value = milliseconds(parser.value(hold));
+        if (!value || *value <= 0 || *value > 60000)
+            return ExportUsageError { QStringLiteral(
+                "--hold takes seconds above 0 and at most 60, to the millisecond") };
+        options.holdMs = *value;
+    }
+    options.captions = parser.isSet(captions);
+    options.narrate = parser.isSet(narrate);
+    if (options.narrate && options.format != ExportOptions::Format::Mp4)
+        return ExportUsageError { QStringLiteral("--narrate applies to MP4 output only") };
     options.quiet = parser.isSet(quiet);
     return options;
 }

@@ -19,6 +19,9 @@ struct ExportOptions
     int scale = 1; // device pixels per window pixel
     std::optional<int> quality; // lossy WebP quality 0-100; lossless when absent
     bool quiet = false;
+    int holdMs = 3000; // how long the last picture stays once the lesson has ended
+    bool captions = false; // a WebVTT file beside a WebP or PNG export; a subtitle track in an MP4
+    bool narrate = false; // a spoken track in an MP4
 };
 
 // The command line asks for help or the version: the text to print, then end successfully.

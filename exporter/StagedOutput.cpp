@@ -3,6 +3,7 @@
 #include "exporter/Interruption.h"
 #include "platform/Application.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -28,14 +29,21 @@ QString systemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Six letters or digits, at random: what makes a temporary name unlikely to be taken.
+QByteArray randomLetters()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray chosen;
+    for (int i = 0; i < 6; ++i)
+        chosen += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return chosen;
+}
+
 // ".NAME.part-XXXXXX" for the final name NAME, read in the local encoding so that it passes
 // through a QString unchanged, and cut short where the whole would be longer than a name may be.
 QByteArray temporaryNameFor(const QByteArray &finalName)
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix = ".part-";
-    for (int i = 0; i < 6; ++i)
-        suffix += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    const QByteArray suffix = ".part-" + randomLetters();
     QString name = QFile::decodeName(finalName);
     while (1 + QFile::encodeName(name).size() + suffix.size() > NAME_MAX) {
         name.chop(1);
@@ -190,6 +198,63 @@ void StagedOutput::commit()
     if (renameat(m_parent, m_temporaryName.constData(), m_parent, m_finalName.constData()) != 0)
         fail(m_shownPath, systemReason());
     m_committed = true;
+}
+
+ScratchFolder::ScratchFolder()
+{
+    const QByteArray parent = QFile::encodeName(QDir::tempPath());
+    const auto fail = [&parent] {
+        throw Exception(QStringLiteral("cannot make a temporary folder in \"%1\": %2")
+                            .arg(QFile::decodeName(parent), systemReason()));
+    };
+    m_parent = open(parent.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_parent < 0)
+        fail();
+    for (int attempt = 0;; ++attempt) {
+        m_name = "folvane-export-" + randomLetters();
+        // Known to the cleanup before it exists, as a staged output is.
+        m_cleanupKey = Interruption::onInterruption(
+            [folder = m_parent, name = m_name] { removeStaged(folder, name); });
+        if (mkdirat(m_parent, m_name.constData(), 0700) == 0)
+            break;
+        const int error = errno;
+        Interruption::forget(m_cleanupKey);
+        m_cleanupKey = -1;
+        errno = error;
+        if (error != EEXIST || attempt == 99) {
+            close(m_parent);
+            fail();
+        }
+    }
+    m_path = parent + '/' + m_name;
+    m_folder = openat(m_parent, m_name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        const int error = errno;
+        removeStaged(m_parent, m_name);
+        Interruption::forget(m_cleanupKey);
+        close(m_parent);
+        errno = error;
+        fail();
+    }
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    removeStaged(m_parent, m_name);
+    Interruption::forget(m_cleanupKey);
+    if (m_folder >= 0)
+        close(m_folder);
+    close(m_parent);
+}
+
+QString ScratchFolder::write(const QByteArray &name, const QByteArray &bytes)
+{
+    const QString reason = writeFileAt(m_folder, name, true,
+        [&](QIODevice &file) { return writeWhole(file, bytes.constData(), bytes.size()); });
+    const QString path = QFile::decodeName(m_path + '/' + name);
+    if (!reason.isEmpty())
+        throw Exception(QStringLiteral("cannot write \"%1\": %2").arg(path, reason));
+    return path;
 }
 
 QString writeFileAt(int folder, const QByteArray &name, bool create,

@@ -59,6 +59,28 @@ private:
     int m_cleanupKey = -1;
 };
 
+// A private folder (mode 0700) in the system's temporary folder for files that only the export's
+// helpers read, removed with its files when it goes and when the export is interrupted.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+
+    // Writes `name` in the folder with `bytes` and returns its path; throws with the system's
+    // reason.
+    QString write(const QByteArray &name, const QByteArray &bytes);
+
+private:
+    QByteArray m_path;
+    int m_parent = -1;
+    QByteArray m_name;
+    int m_folder = -1;
+    int m_cleanupKey = -1;
+};
+
 // Writes the file `name` in the open folder `folder` with `content`, creating it when `create` is
 // set: empty when all went well, otherwise the system's reason.
 QString writeFileAt(int folder, const QByteArray &name, bool create,

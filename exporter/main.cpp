@@ -1,9 +1,13 @@
+#include "exporter/FrameTimeline.h"
 #include "exporter/Interruption.h"
 #include "exporter/LessonExport.h"
 #include "exporter/Mp4Writer.h"
 #include "exporter/Options.h"
 #include "exporter/PngFolderWriter.h"
+#include "exporter/Speech.h"
+#include "exporter/StepTiming.h"
 #include "exporter/WebPWriter.h"
+#include "exporter/WebVtt.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -46,6 +50,28 @@ QByteArray nativeArgument(int argc, char *argv[], const QString &argument)
             return argv[i];
     }
     return QFile::encodeName(argument);
+}
+
+// The caption file beside a WebP or PNG export: its name with .vtt for its extension.
+template <typename Path> Path captionsPath(Path output)
+{
+    while (output.endsWith('/'))
+        output.chop(1);
+    if (output.toLower().endsWith(".webp"))
+        output.chop(5);
+    return output + ".vtt";
+}
+
+QString lengthenedLine(const QList<Lengthening> &lengthened)
+{
+    if (lengthened.isEmpty())
+        return QStringLiteral("No step lengthened for the voice.");
+    QStringList steps;
+    for (const Lengthening &step : lengthened)
+        steps.append(QStringLiteral("step %1 by %2")
+                         .arg(step.step)
+                         .arg(seconds(std::chrono::milliseconds(step.byMs))));
+    return QStringLiteral("Lengthened for the voice: %1.").arg(steps.join(QStringLiteral(", ")));
 }
 
 std::unique_ptr<FrameWriter> openWriter(const ExportOptions &options)
@@ -120,7 +146,45 @@ int main(int argc, char *argv[])
 
     const bool showProgress = !options.quiet && isatty(fileno(stderr));
     try {
+        const ExportLesson lesson = *findExportLesson(options.lesson);
         const std::unique_ptr<FrameWriter> writer = openWriter(options);
+        auto *mp4 = dynamic_cast<Mp4Writer *>(writer.get());
+        // Reserved beside the output, so that a caption file that cannot be written fails before
+        // the lesson plays; named only once the output has its name.
+        std::unique_ptr<StagedOutput> captionsFile;
+        if (options.captions && !mp4) {
+            captionsFile = std::make_unique<StagedOutput>(captionsPath(options.outputPath),
+                captionsPath(options.output), StagedOutput::Kind::File);
+        }
+        const ExportLanguage &language = exportLanguage();
+        const QList<ExportStep> steps = exportSteps(lesson);
+        Speech speech;
+        QList<int> voiceMs;
+        if (options.narrate) {
+            QStringList lines;
+            for (const ExportStep &step : steps)
+                lines.append(step.line);
+            speech = speak(lines, language);
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                voiceMs.append(speech.lengthMs(i));
+        }
+        const StepTiming timing(steps, exportLength(lesson), options.holdMs, options.fps, voiceMs);
+        // An MP4 ends on a frame, and its voice with it.
+        const int fileEndMs = mp4
+            ? FrameTimeline::tick(
+                FrameTimeline::tickIndex(timing.endMs(), options.fps), options.fps)
+            : timing.endMs();
+        const QString trackLanguage = QLatin1String(language.trackCode);
+        if (options.captions && mp4)
+            mp4->addCaptions(webVtt(timing.cues()), trackLanguage);
+        if (options.narrate)
+            mp4->addNarration(speech.soundtrack(timing.stepStarts(), fileEndMs), trackLanguage);
+        if (captionsFile) {
+            const QByteArray text = webVtt(timing.cues());
+            captionsFile->write(
+                [&](QIODevice &file) { return writeWhole(file, text.constData(), text.size()); });
+        }
+
         std::function<void(std::chrono::milliseconds, std::chrono::milliseconds)> progress;
         if (showProgress) {
             progress = [&](std::chrono::milliseconds done, std::chrono::milliseconds total) {
@@ -129,14 +193,18 @@ int main(int argc, char *argv[])
                 std::fflush(stderr);
             };
         }
-        const std::chrono::milliseconds length
-            = exportLesson(*findExportLesson(options.lesson), *writer, options.fps, progress);
+        exportLesson(lesson, *writer, options.fps, timing, progress);
+        if (captionsFile)
+            captionsFile->commit();
         if (showProgress)
             std::fputs("\r\033[K", stderr);
         if (!options.quiet) {
             printLine(stdout,
                 QStringLiteral("%1: %2, %3")
-                    .arg(options.output, seconds(length), megabytes(writer->size())));
+                    .arg(options.output, seconds(std::chrono::milliseconds(fileEndMs)),
+                        megabytes(writer->size())));
+            if (options.narrate)
+                printLine(stdout, lengthenedLine(timing.lengthened()));
             // The export is done, but whoever reads the summary must learn that it was lost.
             if (outputClosed || std::fflush(stdout) != 0 || std::ferror(stdout)) {
                 const int error = outputClosed ? EBADF : errno;

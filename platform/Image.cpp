@@ -14,11 +14,62 @@
 
 namespace {
 
-// Assistive technology is told that the image is a picture, not an empty filler.
+// Assistive technology is told that the image is a picture, not an empty filler, and is offered
+// the picture's own actions after the widget's.
+class ImageInterface : public QAccessibleWidget
+{
+public:
+    explicit ImageInterface(TImage *image)
+        : QAccessibleWidget(image, QAccessible::Graphic)
+    { }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        for (const TImage::Action &action : image()->actions())
+            names.append(action.name);
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        // A copy: what the action does may change the list.
+        if (const TImage::Action *action = find(name))
+            std::function<void()>(action->trigger)();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QString localizedActionDescription(const QString &name) const override
+    {
+        const TImage::Action *action = find(name);
+        return action ? action->description : QAccessibleWidget::localizedActionDescription(name);
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        const TImage::Action *action = find(name);
+        return action ? QStringList { action->keyBinding }
+                      : QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    TImage *image() const { return static_cast<TImage *>(widget()); }
+
+    const TImage::Action *find(const QString &name) const
+    {
+        for (const TImage::Action &action : image()->actions()) {
+            if (action.name == name)
+                return &action;
+        }
+        return nullptr;
+    }
+};
+
 QAccessibleInterface *imageInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TImage") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new ImageInterface(static_cast<TImage *>(object));
     return nullptr;
 }
 
@@ -148,6 +199,16 @@ void TImage::loadFromFile(const QByteArray &path)
     if (picture.format() != QImage::Format_RGB32)
         picture.convertTo(QImage::Format_RGB32);
     setPicture(std::move(picture), QFileInfo(QFile::decodeName(path)).fileName());
+}
+
+void TImage::announce(const QString &text)
+{
+    if (accessibleDescription() == text) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        setAccessibleDescription(text); // sends the description-change event
+    }
 }
 
 void TImage::clear()

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QWidget>
+
+#include <functional>
 
 // Colours as the program writes them: 0x00BBGGRR, red in the low byte.
 using TColor = quint32;
@@ -92,6 +95,21 @@ public:
     // It lives as long as the control: each new picture (a load or a clear) resets its settings.
     TCanvas &canvas();
 
+    // What assistive technology can ask of the picture beyond looking at it, with the key that
+    // does the same: named actions, offered while the list holds them.
+    struct Action
+    {
+        QString name;
+        QString description;
+        QString keyBinding;
+        std::function<void()> trigger;
+    };
+    void setActions(QList<Action> actions) { m_actions = std::move(actions); }
+    const QList<Action> &actions() const { return m_actions; }
+    // Tells assistive technology `text` as the picture's new description, even when the
+    // description already reads so.
+    void announce(const QString &text);
+
 signals:
     // For assistive technology: a new picture, and what the canvas drew on it.
     void pictureChanged();
@@ -108,4 +126,5 @@ private:
     QString m_pictureName;
     TCanvas m_canvas { m_picture, *this }; // after m_picture, which it draws on
     bool m_autoSize = false;
+    QList<Action> m_actions;
 };

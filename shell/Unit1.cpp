@@ -160,7 +160,19 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
     }
     m_player.begin(
         stepStarts, practice ? practiceClicks(name) : QList<LessonPlayer::PracticeClick>());
-    const auto done = qScopeGuard([this] { m_player.end(); });
+    QList<TImage::Action> actions;
+    for (const LessonControl &control : m_lessonControls)
+        actions.append(control.action);
+    if (practice) {
+        actions.append({ QStringLiteral("Show the way"),
+            QStringLiteral("Shows where the practice step's click goes, and goes on"),
+            QStringLiteral("Return"), [this] { m_player.showTheWay(); } });
+    }
+    Image1->setActions(actions);
+    const auto done = qScopeGuard([this] {
+        Image1->setActions({});
+        m_player.end();
+    });
     for (;;) {
         try {
             (this->*lesson)();
@@ -196,8 +208,33 @@ void TForm1::showPaused(bool paused)
 }
 
 // Space or P holds the lesson and goes on; Right goes to the next step, Left to the one before,
-// Home to the lesson's start; Escape leaves the lesson. Bare keys only, and no repeats of Space
-// or P, which would hold and release in turn.
+// Home to the lesson's start; Escape leaves the lesson. The same are the picture's actions for
+// assistive technology while a lesson plays.
+QList<TForm1::LessonControl> TForm1::lessonControls()
+{
+    return {
+        { { Qt::Key_Space, Qt::Key_P }, true,
+            { QStringLiteral("Pause or go on"),
+                QStringLiteral("Holds the lesson, or lets it go on"), QStringLiteral("Space"),
+                [this] { m_player.togglePause(); } } },
+        { { Qt::Key_Right }, false,
+            { QStringLiteral("Next step"), QStringLiteral("Goes to the lesson's next step"),
+                QStringLiteral("Right"), [this] { m_player.goToStep(m_player.step() + 1); } } },
+        { { Qt::Key_Left }, false,
+            { QStringLiteral("Previous step"), QStringLiteral("Goes back to the step before"),
+                QStringLiteral("Left"), [this] { m_player.goToStep(m_player.step() - 1); } } },
+        { { Qt::Key_Home }, false,
+            { QStringLiteral("Lesson start"), QStringLiteral("Plays the lesson from its start"),
+                QStringLiteral("Home"), [this] { m_player.goToStep(0); } } },
+        { { Qt::Key_Escape }, false,
+            { QStringLiteral("Leave lesson"), QStringLiteral("Returns to the lesson menu"),
+                QStringLiteral("Escape"),
+                [this] { m_player.stop(LessonPlayer::Interrupted::Stop); } } },
+    };
+}
+
+// Bare keys only, and no repeats of a key that would undo itself (Space or P would hold and
+// release in turn).
 bool TForm1::lessonKey(QKeyEvent *event)
 {
     if (!m_player.playing() || (event->modifiers() & ~Qt::KeypadModifier))
@@ -209,27 +246,14 @@ bool TForm1::lessonKey(QKeyEvent *event)
         m_player.showTheWay();
         return true;
     }
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_P:
-        if (!event->isAutoRepeat())
-            m_player.togglePause();
-        return true;
-    case Qt::Key_Right:
-        m_player.goToStep(m_player.step() + 1);
-        return true;
-    case Qt::Key_Left:
-        m_player.goToStep(m_player.step() - 1);
-        return true;
-    case Qt::Key_Home:
-        m_player.goToStep(0);
-        return true;
-    case Qt::Key_Escape:
-        m_player.stop(LessonPlayer::Interrupted::Stop);
-        return true;
-    default:
-        return false;
+    for (const LessonControl &control : std::as_const(m_lessonControls)) {
+        if (control.keys.contains(Qt::Key(event->key()))) {
+            if (!(control.once && event->isAutoRepeat()))
+                control.action.trigger();
+            return true;
+        }
     }
+    return false;
 }
 
 void TForm1::FormCreate()

@@ -4,8 +4,8 @@
 #include "platform/Desktop.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Narrator.h"
 #include "primitives/LessonPlayer.h"
+#include "primitives/Narrator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +82,14 @@ private:
     // Plays the lesson of `button` under the learner's controls: stepping plays it again from
     // its start, leaving returns to the menu.
     void playLesson(QPushButton *button, void (TForm1::*lesson)(), bool practice = false);
+    // What the learner can do while a lesson plays: by key, or as the picture's action.
+    struct LessonControl
+    {
+        QList<Qt::Key> keys;
+        bool once; // a held key does it once
+        TImage::Action action;
+    };
+    QList<LessonControl> lessonControls();
     // The practice mode's controls on the strip: "Try it yourself" beside Back, the hint beside
     // Exit, and the line that ends a practice.
     void createPracticeControls();
@@ -102,6 +110,7 @@ private:
     Narrator m_narrator; // tells assistive technology what the lessons show
     LessonPlayer m_player; // the learner's pause, steps and leaving, over the narrator
     Desktop &m_desktop; // the desktop given, through the player and the narrator
+    const QList<LessonControl> m_lessonControls = lessonControls();
     QLabel *m_pausedMarker = nullptr; // on the strip beside Back and Exit while a lesson is held
     QPushButton *m_tryItYourself = nullptr; // beside Back: the lesson played last, in practice
     QLabel *m_hint = nullptr; // on the strip beside Exit: what the practice step asks for

@@ -1,3 +1,4 @@
+#include "lessons/LessonSteps.h"
 #include "platform/PointerSprite.h"
 
 #include <QDir>
@@ -46,6 +47,15 @@ private slots:
     void scaleTwoDrawsEveryPixelTwice();
     void pngFolderHoldsTheSameFrames();
     void mp4LastsTheLesson();
+    void holdLastsInEveryFormat_data();
+    void holdLastsInEveryFormat();
+    void captionsFollowTheSteps_data();
+    void captionsFollowTheSteps();
+    void mp4CaptionsAreTheSameCues();
+    void narrationSpeaksEachLineWithItsStep();
+    void narrationWaitsForALongLine();
+    void missingVoiceLeavesNothing_data();
+    void missingVoiceLeavesNothing();
     void missingFfmpegIsNamed();
     void missingSlideStopsTheExport();
     void drawsOffscreenWhateverTheSessionNames();
@@ -91,9 +101,13 @@ private:
     static QList<Frame> readWebP(const QString &path);
     static const Frame &at(const QList<Frame> &frames, int ms);
     QImage slide(const QString &name) const;
-    // Runs the exporter in a fresh folder (holding a folder "taken.webp/inside" and a read-only
-    // "readonly.webp") and expects it to end with `status` and one line that begins with the
-    // pattern `message`, the folder untouched.
+    // ffprobe's or ffmpeg's standard output for `arguments`.
+    static QByteArray ffTool(const QString &name, const QStringList &arguments);
+    // The captions in an MP4's first subtitle track, as ffmpeg converts them to WebVTT.
+    static QByteArray mp4Captions(const QString &path);
+    // Runs the exporter in a fresh folder (holding the folders "taken.webp/inside" and "taken.vtt"
+    // and a read-only "readonly.webp") and expects it to end with `status` and one line that begins
+    // with the pattern `message`, the folder untouched.
     void expectFailure(
         const QStringList &arguments, int status, const QString &message, Launch launch = {});
 
@@ -138,6 +152,85 @@ QImage repainted(const QImage &frame, const QImage &slide, PointerShape shape, Q
     painter.drawImage(bounds.topLeft(), slide, bounds.translated(-slideOrigin));
     paintPointer(painter, shape, hotSpot);
     return expected;
+}
+
+// A cue of a WebVTT file.
+struct ParsedCue
+{
+    int start; // ms
+    int end;
+    QString text;
+    bool operator==(const ParsedCue &) const = default;
+};
+
+char *toString(const ParsedCue &cue)
+{
+    return qstrdup(
+        qPrintable(QStringLiteral("%1 --> %2 %3").arg(cue.start).arg(cue.end).arg(cue.text)));
+}
+
+// Reads a WebVTT file strictly: the header line alone, a blank line, then cues, each a timing
+// line ("hh:mm:ss.mmm --> hh:mm:ss.mmm", the hours left out only where `hoursOptional`) and its
+// text lines, separated by one blank line. Sets `error` and returns nothing where the file breaks
+// these rules.
+std::optional<QList<ParsedCue>> parseWebVtt(
+    const QByteArray &file, bool hoursOptional, QString &error)
+{
+    const QString time = hoursOptional
+        ? QStringLiteral("(?:(\\d{2}):)?(\\d{2}):(\\d{2})\\.(\\d{3})")
+        : QStringLiteral("(\\d{2}):(\\d{2}):(\\d{2})\\.(\\d{3})");
+    const QRegularExpression timing(QStringLiteral("^%1 --> %1$").arg(time));
+    const auto ms = [](const QRegularExpressionMatch &match, int first) {
+        const int minutes = match.captured(first + 1).toInt();
+        const int seconds = match.captured(first + 2).toInt();
+        if (minutes > 59 || seconds > 59)
+            return -1;
+        return ((match.captured(first).toInt() * 60 + minutes) * 60 + seconds) * 1000
+            + match.captured(first + 3).toInt();
+    };
+    QStringList lines = QString::fromUtf8(file).split(u'\n');
+    if (lines.size() < 2 || lines[0] != QStringLiteral("WEBVTT") || !lines[1].isEmpty()) {
+        error = QStringLiteral("no WEBVTT header and blank line");
+        return std::nullopt;
+    }
+    QList<ParsedCue> cues;
+    qsizetype i = 2;
+    while (i < lines.size() && !(i + 1 == lines.size() && lines[i].isEmpty())) {
+        const QRegularExpressionMatch match = timing.match(lines[i]);
+        if (!match.hasMatch()) {
+            error = QStringLiteral("line %1 is no cue timing: \"%2\"").arg(i + 1).arg(lines[i]);
+            return std::nullopt;
+        }
+        ParsedCue cue { ms(match, 1), ms(match, 5), {} };
+        if (cue.start < 0 || cue.end < 0) {
+            error = QStringLiteral("line %1: minutes or seconds past 59").arg(i + 1);
+            return std::nullopt;
+        }
+        QStringList text;
+        for (++i; i < lines.size() && !lines[i].isEmpty(); ++i)
+            text.append(lines[i]);
+        if (text.isEmpty()) {
+            error = QStringLiteral("a cue at line %1 without text").arg(i);
+            return std::nullopt;
+        }
+        cue.text = text.join(u'\n');
+        cues.append(cue);
+        ++i; // the blank line after the cue
+    }
+    return cues;
+}
+
+// The root mean square of the samples from `fromMs` to `toMs` (16-bit mono at `rate`).
+double rms(const QByteArray &samples, int rate, int fromMs, int toMs)
+{
+    const auto *data = reinterpret_cast<const qint16 *>(samples.constData());
+    const qsizetype count = samples.size() / 2;
+    const qsizetype from = qBound<qsizetype>(0, qint64(fromMs) * rate / 1000, count);
+    const qsizetype to = qBound<qsizetype>(from, qint64(toMs) * rate / 1000, count);
+    double sum = 0;
+    for (qsizetype i = from; i < to; ++i)
+        sum += double(data[i]) * data[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0;
 }
 
 } // namespace
@@ -250,12 +343,13 @@ void TestExport::webpLastsTheLessonAndEndsOnBack()
         QCOMPARE(frame.image.size(), QSize(674, 566));
         total += frame.duration;
     }
-    QCOMPARE(total, waits);
+    // The lesson, then its last picture for the default hold of 3 s.
+    QCOMPARE(total, waits + 3000);
 
     // The lesson's last picture stays once it is over: the final slide, the pointer on its last
     // target, and Back, which no earlier frame shows.
     const Frame &last = frames.last();
-    QCOMPARE(last.duration, 0);
+    QCOMPARE(last.duration, 3000);
     const QImage expected = slide(lastSlide);
     QVERIFY(!expected.isNull());
     const QRect pointer = pointerBounds(PointerShape::Hand, lastPointer);
@@ -309,7 +403,7 @@ void TestExport::secondRunGivesTheSameBytes()
         QVERIFY(written.open(QIODevice::ReadOnly));
         contents.append(written.readAll());
         QCOMPARE(result.out,
-            QStringLiteral("%1: 15.850 s, %2 MB\n")
+            QStringLiteral("%1: 18.850 s, %2 MB\n")
                 .arg(file, QString::number(written.size() / 1e6, 'f', 2)));
         QVERIFY(result.err.isEmpty());
     }
@@ -327,7 +421,7 @@ void TestExport::fpsCapsTheFrames()
         QVERIFY(frames[i].duration >= 100);
         total += frames[i].duration;
     }
-    QCOMPARE(total + frames.last().duration, 15850);
+    QCOMPARE(total + frames.last().duration, 15850 + 3000);
     QVERIFY(frames.size() < exported(QStringLiteral("printer-properties")).size());
     QVERIFY(redNear(at(frames, 1000).image, ellipseExtremes.first()));
 }
@@ -404,9 +498,302 @@ void TestExport::mp4LastsTheLesson()
     QVERIFY2(facts.contains(QStringLiteral("codec_name=h264")), qPrintable(facts));
     QVERIFY2(facts.contains(QStringLiteral("width=674")), qPrintable(facts));
     QVERIFY2(facts.contains(QStringLiteral("height=566")), qPrintable(facts));
-    // 20 frames a second: the 15.85 s of the lesson are 317 frames.
-    QVERIFY2(facts.contains(QStringLiteral("nb_frames=317")), qPrintable(facts));
-    QVERIFY2(facts.contains(QStringLiteral("duration=15.85")), qPrintable(facts));
+    // 20 frames a second: the 15.85 s of the lesson and the hold of 3 s are 377 frames.
+    QVERIFY2(facts.contains(QStringLiteral("nb_frames=377")), qPrintable(facts));
+    QVERIFY2(facts.contains(QStringLiteral("duration=18.85")), qPrintable(facts));
+}
+
+QByteArray TestExport::ffTool(const QString &name, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return {};
+    QProcess tool;
+    tool.start(program, QStringList { QStringLiteral("-v"), QStringLiteral("error") } + arguments);
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    return tool.readAllStandardOutput();
+}
+
+QByteArray TestExport::mp4Captions(const QString &path)
+{
+    return ffTool(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:s:0"),
+            QStringLiteral("-f"), QStringLiteral("webvtt"), QStringLiteral("-") });
+}
+
+void TestExport::holdLastsInEveryFormat_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("WebP") << "hold.webp";
+    QTest::newRow("PNG folder") << "hold/";
+    QTest::newRow("MP4") << "hold.mp4";
+}
+
+// The last picture keeps the hold asked for: the WebP's last frame lasts it, timing.txt gives it to
+// the last frame, and the MP4's video stream lasts the lesson and the hold.
+void TestExport::holdLastsInEveryFormat()
+{
+    QFETCH(QString, output);
+    QTemporaryDir work;
+    Launch launch;
+    launch.folder = work.path();
+    const Run result = run({ QStringLiteral("--hold"), QStringLiteral("1.25"),
+                               QStringLiteral("printer-properties"), output },
+        launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QVERIFY2(
+        result.out.startsWith(output + QStringLiteral(": 17.100 s, ")), qPrintable(result.out));
+    const QString path = QDir(work.path()).filePath(output);
+    if (output.endsWith(QStringLiteral(".webp"))) {
+        const QList<Frame> frames = readWebP(path);
+        QVERIFY(frames.size() > 2);
+        QCOMPARE(frames.last().start, 15850);
+        QCOMPARE(frames.last().duration, 1250);
+    } else if (output.endsWith(u'/')) {
+        QFile timing(QDir(path).filePath(QStringLiteral("timing.txt")));
+        QVERIFY(timing.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = timing.readAll().trimmed().split('\n');
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines.last().split(' ').mid(1), QList<QByteArray>({ "15850", "1250" }));
+    } else {
+        const QByteArray facts = ffTool(QStringLiteral("ffprobe"),
+            { QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                QStringLiteral("-show_entries"), QStringLiteral("stream=duration,nb_frames"),
+                QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1"), path });
+        // 20 frames a second: 317 for the lesson, 25 for the hold.
+        QCOMPARE(facts, QByteArray("duration=17.100000\nnb_frames=342\n"));
+    }
+}
+
+void TestExport::captionsFollowTheSteps_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Essentials") << "essentials"
+                                << "Essentials";
+    QTest::newRow("Printer Properties") << "printer-properties"
+                                        << "Printer Properties";
+    QTest::newRow("Printing Preferences") << "printing-preferences"
+                                          << "Printing Preferences";
+}
+
+// A lesson's caption file, beside its WebP, is strict WebVTT: one cue for each step's line, from
+// the moment the picture changes to the step until the next step at the latest, in order, none
+// over another, all within the file.
+void TestExport::captionsFollowTheSteps()
+{
+    QFETCH(QString, lesson);
+    QFETCH(QString, title);
+    QTemporaryDir work;
+    Launch launch;
+    launch.folder = work.path();
+    const Run result = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"), lesson,
+                               QStringLiteral("captioned.webp") },
+        launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QFile file(QDir(work.path()).filePath(QStringLiteral("captioned.vtt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const auto cues = parseWebVtt(file.readAll(), false, error);
+    QVERIFY2(cues, qPrintable(error));
+    const QList<Frame> frames
+        = readWebP(QDir(work.path()).filePath(QStringLiteral("captioned.webp")));
+    const int fileEnd = frames.last().start + frames.last().duration;
+
+    const LessonSteps::Lesson &steps = *LessonSteps::lesson(title);
+    QCOMPARE(cues->size(), qsizetype(steps.steps.size()));
+    for (qsizetype i = 0; i < cues->size(); ++i) {
+        const ParsedCue &cue = cues->at(i);
+        QCOMPARE(cue.text, LessonSteps::toQString(steps.steps[std::size_t(i)].line));
+        QCOMPARE(cue.start, steps.steps[std::size_t(i)].startMs);
+        QVERIFY(cue.end > cue.start);
+        QVERIFY(cue.end <= (i + 1 < cues->size() ? cues->at(i + 1).start : fileEnd));
+        // The picture changes where the step begins.
+        if (i > 0)
+            QVERIFY2(at(frames, cue.start - 1).image != at(frames, cue.start).image,
+                qPrintable(QStringLiteral("no change at %1 ms").arg(cue.start)));
+    }
+}
+
+// An MP4 with captions has one subtitle track, labelled English, with the cues a WebP's caption
+// file has.
+void TestExport::mp4CaptionsAreTheSameCues()
+{
+    QTemporaryDir work;
+    Launch launch;
+    launch.folder = work.path();
+    for (const QString &output : { QStringLiteral("cues.webp"), QStringLiteral("cues.mp4") }) {
+        const Run result = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"),
+                                   QStringLiteral("printer-properties"), output },
+            launch);
+        QVERIFY2(result.status == 0, qPrintable(result.err));
+    }
+    const QDir folder(work.path());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+        QStringList({ QStringLiteral("cues.mp4"), QStringLiteral("cues.vtt"),
+            QStringLiteral("cues.webp") }));
+    const QString video = folder.filePath(QStringLiteral("cues.mp4"));
+    const QByteArray streams = ffTool(QStringLiteral("ffprobe"),
+        { QStringLiteral("-show_entries"),
+            QStringLiteral("stream=codec_type,codec_name:stream_tags=language"),
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), video });
+    QCOMPARE(streams, QByteArray("h264,video,und\nmov_text,subtitle,eng\n"));
+
+    QFile file(folder.filePath(QStringLiteral("cues.vtt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const auto written = parseWebVtt(file.readAll(), false, error);
+    QVERIFY2(written, qPrintable(error));
+    const auto inVideo = parseWebVtt(mp4Captions(video), true, error);
+    QVERIFY2(inVideo, qPrintable(error));
+    QCOMPARE(*inVideo, *written);
+}
+
+// A narrated MP4 has one English AAC track as long as its video. Each line sounds from its step's
+// start; after a line has been said (its caption then ends), nothing sounds until the next one.
+void TestExport::narrationSpeaksEachLineWithItsStep()
+{
+    QTemporaryDir work;
+    Launch launch;
+    launch.folder = work.path();
+    const Run result = run({ QStringLiteral("--captions"), QStringLiteral("--narrate"),
+                               QStringLiteral("printer-properties"), QStringLiteral("spoken.mp4") },
+        launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    // Every line fits its step here.
+    const QRegularExpression summary(QStringLiteral(
+        "^spoken\\.mp4: 18\\.850 s, \\d+\\.\\d\\d MB\nNo step lengthened for the voice\\.\n$"));
+    QVERIFY2(summary.match(result.out).hasMatch(), qPrintable(result.out));
+    const QString video = QDir(work.path()).filePath(QStringLiteral("spoken.mp4"));
+    const QList<QByteArray> streams = ffTool(QStringLiteral("ffprobe"),
+        { QStringLiteral("-show_entries"),
+            QStringLiteral("stream=codec_type,codec_name,duration:stream_tags=language"),
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), video })
+                                          .trimmed()
+                                          .split('\n');
+    QCOMPARE(streams.size(), 3);
+    QCOMPARE(streams[0], QByteArray("h264,video,18.850000,und"));
+    QVERIFY2(streams[1].startsWith("aac,audio,18.8") && streams[1].endsWith(",eng"),
+        streams[1].constData());
+    const double audioLength = streams[1].split(',')[2].toDouble();
+    QVERIFY2(qAbs(audioLength - 18.85) <= 0.05, streams[1].constData());
+    QVERIFY(streams[2].startsWith("mov_text,subtitle,"));
+
+    QString error;
+    const auto cues = parseWebVtt(mp4Captions(video), true, error);
+    QVERIFY2(cues, qPrintable(error));
+    QCOMPARE(cues->size(), 5);
+    constexpr int rate = 22050;
+    const QByteArray samples = ffTool(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-i"), video, QStringLiteral("-map"), QStringLiteral("0:a:0"),
+            QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
+            QString::number(rate), QStringLiteral("-f"), QStringLiteral("s16le"),
+            QStringLiteral("-") });
+    QVERIFY(qAbs(samples.size() / 2 - 18850 * rate / 1000) < rate / 10);
+    for (qsizetype i = 0; i < cues->size(); ++i) {
+        const ParsedCue &cue = cues->at(i);
+        const double start = rms(samples, rate, cue.start, cue.start + 250);
+        QVERIFY2(start > 500,
+            qPrintable(QStringLiteral("line %1 starts at %2 RMS").arg(i + 1).arg(start)));
+        const int next = i + 1 < cues->size() ? cues->at(i + 1).start : 18850;
+        if (next - cue.end >= 150) {
+            const double between = rms(samples, rate, cue.end + 50, next - 20);
+            QVERIFY2(between < 30,
+                qPrintable(QStringLiteral("after line %1: %2 RMS").arg(i + 1).arg(between)));
+        }
+    }
+}
+
+// Where a line is longer than its step, the step's last picture stays until the voice has said
+// it: every later step, its caption and its line come that much later, and the last line of the
+// output tells by how much. At 4 frames a second, each step falls on a frame.
+void TestExport::narrationWaitsForALongLine()
+{
+    QTemporaryDir work;
+    Launch launch;
+    launch.folder = work.path();
+    const Run result = run(
+        { QStringLiteral("--fps"), QStringLiteral("4"), QStringLiteral("--captions"),
+            QStringLiteral("--narrate"), QStringLiteral("essentials"), QStringLiteral("long.mp4") },
+        launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    const QStringList lines = result.out.trimmed().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression told(QStringLiteral("^Lengthened for the voice: (.*)\\.$"));
+    const QRegularExpressionMatch match = told.match(lines[1]);
+    QVERIFY2(match.hasMatch(), qPrintable(lines[1]));
+    QMap<int, int> lengthened; // step (from 1), ms
+    const QRegularExpression each(QStringLiteral("^step (\\d+) by (\\d+)\\.(\\d{3}) s$"));
+    for (const QString &part : match.captured(1).split(QStringLiteral(", "))) {
+        const QRegularExpressionMatch step = each.match(part);
+        QVERIFY2(step.hasMatch(), qPrintable(part));
+        lengthened.insert(
+            step.captured(1).toInt(), step.captured(2).toInt() * 1000 + step.captured(3).toInt());
+    }
+    // "Security tab." cannot be said in its 0.6 s.
+    QVERIFY(lengthened.contains(9));
+
+    const QString video = QDir(work.path()).filePath(QStringLiteral("long.mp4"));
+    QString error;
+    const auto cues = parseWebVtt(mp4Captions(video), true, error);
+    QVERIFY2(cues, qPrintable(error));
+    const auto &steps = LessonSteps::essentialsSteps;
+    QCOMPARE(cues->size(), qsizetype(std::size(steps)));
+    int later = 0;
+    for (qsizetype i = 0; i < cues->size(); ++i) {
+        const int onFrame = (steps[i].startMs + 249) / 250 * 250;
+        QCOMPARE(cues->at(i).start, onFrame + later);
+        later += lengthened.value(int(i) + 1);
+    }
+    // 39.85 s of lesson on 4 frames a second end at 40 s; the hold and the lengthenings follow.
+    const QByteArray length = ffTool(QStringLiteral("ffprobe"),
+        { QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+            QStringLiteral("stream=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+            video });
+    QCOMPARE(qRound(length.trimmed().toDouble() * 1000), 43000 + later);
+}
+
+void TestExport::missingVoiceLeavesNothing_data()
+{
+    QTest::addColumn<bool>("withSoundData");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no synthesizer data") << false << "No such file or directory";
+    QTest::newRow("no English voice") << true << "The specified espeak-ng voice does not exist";
+}
+
+// A synthesizer without the export's voice: one line, status 1, and nothing left behind, also
+// none of the files that wait for ffmpeg.
+void TestExport::missingVoiceLeavesNothing()
+{
+    QFETCH(bool, withSoundData);
+    QFETCH(QString, reason);
+    QTemporaryDir data;
+    QTemporaryDir temporary;
+    if (withSoundData) {
+        // The synthesizer's sounds without its voices and dictionaries.
+        const QDir installed(QStringLiteral("/usr/lib/%1/espeak-ng-data")
+                                 .arg(QDir(QStringLiteral("/usr/lib"))
+                                          .entryList({ QStringLiteral("*-linux-gnu") })
+                                          .value(0)));
+        QVERIFY2(installed.exists(QStringLiteral("phontab")), qPrintable(installed.path()));
+        QVERIFY(QDir(data.path()).mkdir(QStringLiteral("espeak-ng-data")));
+        for (const QString &name : installed.entryList(
+                 { QStringLiteral("phon*"), QStringLiteral("intonations") }, QDir::Files))
+            QVERIFY(QFile::copy(installed.filePath(name),
+                QDir(data.path()).filePath(QStringLiteral("espeak-ng-data/") + name)));
+    }
+    Launch launch;
+    launch.environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), data.path());
+    launch.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    expectFailure({ QStringLiteral("--captions"), QStringLiteral("--narrate"),
+                      QStringLiteral("printer-properties"), QStringLiteral("voice.mp4") },
+        1,
+        QRegularExpression::escape(
+            QStringLiteral("cannot narrate: the speech synthesizer has no English voice (en): ")
+            + reason + u'\n'),
+        launch);
+    QVERIFY(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 void TestExport::missingFfmpegIsNamed()
@@ -491,6 +878,16 @@ void TestExport::badCommandLines_data()
         "out.webp" } << 2 << "--quality takes a whole number from 0 to 100";
     QTest::newRow("quality of PNG frames") << QStringList { "--quality", "80", "essentials",
         "out/" } << 2 << "--quality applies to WebP output only";
+    for (const char *hold : { "0", "0.0", "-1", "60.001", "1,5", "1.2345", "a" }) {
+        QTest::addRow("hold of %s", hold) << QStringList { "--hold", hold, "essentials",
+            "out.webp" } << 2 << "--hold takes seconds above 0 and at most 60, to the millisecond";
+    }
+    QTest::newRow("narrated WebP") << QStringList { "--narrate", "essentials", "out.webp" } << 2
+                                   << "--narrate applies to MP4 output only";
+    QTest::newRow("narrated PNG frames") << QStringList { "--narrate", "essentials", "out/" } << 2
+                                         << "--narrate applies to MP4 output only";
+    QTest::newRow("captions over a folder") << QStringList { "--captions", "essentials", "taken/" }
+                                            << 1 << "cannot write \"taken.vtt\": it is a folder";
     QTest::newRow("unwritable folder") << QStringList { "essentials", "/sys/out.webp" } << 1
                                        << "cannot write \"/sys/out.webp\": Permission denied";
     QTest::newRow("folder that does not exist") << QStringList { "essentials",
@@ -590,7 +987,7 @@ void TestExport::ffmpegFailuresLeaveNothing_data()
     QTest::newRow("fewer frames than given") << QByteArray(
         R"sh(eval "out=\${$#}"; n=$(($# - 1)); i=0; for a; do i=$((i + 1)); [ $i -le $n ] && set -- "$@" "$a"; done; shift $(($n + 1)); exec /usr/bin/ffmpeg "$@" -vf "select=lt(n\,5)" "$out")sh")
                                              << "cannot write \"lesson.mp4\": ffmpeg's video holds "
-                                                "5 of the 16 frames\n";
+                                                "5 of the 19 frames\n";
     QTest::newRow("fails midway") << QByteArray(
         R"sh(head -c 3000000 > /dev/null; echo 'a first line' >&2; echo 'Error writing trailer: No space left on device' >&2; exit 1)sh")
                                   << "cannot write \"lesson.mp4\": Error writing trailer: No space "
@@ -650,38 +1047,46 @@ void TestExport::interruptionsLeaveNothing_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("options");
     for (const auto &[name, number] : { std::pair("SIGINT", SIGINT), std::pair("SIGTERM", SIGTERM),
              std::pair("SIGHUP", SIGHUP) }) {
-        QTest::addRow("%s during PNG frames", name) << number << "frames/";
-        QTest::addRow("%s during an MP4", name) << number << "lesson.mp4";
+        QTest::addRow("%s during PNG frames", name) << number << "frames/" << QStringList();
+        QTest::addRow("%s during an MP4", name) << number << "lesson.mp4" << QStringList();
     }
+    // Also the caption file beside the frames, and the files of the tracks that wait for ffmpeg.
+    QTest::newRow("SIGINT during captioned PNG frames")
+        << SIGINT << "frames/" << QStringList { "--captions" };
+    QTest::newRow("SIGTERM during a captioned, narrated MP4")
+        << SIGTERM << "lesson.mp4" << QStringList { "--captions", "--narrate" };
 }
 
-// An export ended by a signal removes its partial output and ends ffmpeg, here one that takes
-// no frames and never ends by itself.
+// An export ended by a signal removes its partial output and its temporary files and ends
+// ffmpeg, here one that takes no frames and never ends by itself.
 void TestExport::interruptionsLeaveNothing()
 {
     QFETCH(int, signal);
     QFETCH(QString, output);
+    QFETCH(QStringList, options);
     QTemporaryDir work;
     QTemporaryDir programs;
+    QTemporaryDir temporary;
     const QString pidFile = QDir(programs.path()).filePath(QStringLiteral("pid"));
     Launch launch;
     launch.folder = work.path();
     launch.environment.insert(QStringLiteral("PATH"),
         fakeFfmpeg(programs, "echo $$ > " + QFile::encodeName(pidFile) + "; exec sleep 600"));
+    launch.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     QProcess process;
-    start(process, { QStringLiteral("essentials"), output }, launch);
+    start(process, options + QStringList { QStringLiteral("essentials"), output }, launch);
     QVERIFY(process.waitForStarted());
     // Under way: the partial output holds a frame, or ffmpeg runs.
     const QDir folder(work.path());
     const auto underWay = [&] {
+        if (!output.endsWith(u'/'))
+            return QFileInfo(pidFile).size() > 0;
         const QStringList partial
-            = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (partial.size() != 1)
-            return false;
-        return output.endsWith(u'/') ? !QDir(folder.filePath(partial.first())).isEmpty()
-                                     : QFileInfo(pidFile).size() > 0;
+            = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return partial.size() == 1 && !QDir(folder.filePath(partial.first())).isEmpty();
     };
     QTRY_VERIFY_WITH_TIMEOUT(underWay(), 60000);
     qint64 ffmpeg = 0;
@@ -697,6 +1102,9 @@ void TestExport::interruptionsLeaveNothing()
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
     if (ffmpeg != 0)
         QTRY_VERIFY_WITH_TIMEOUT(ended(ffmpeg), 10000);
 }
@@ -982,7 +1390,7 @@ void TestExport::progressCountsUpOnATerminal()
     }
     QCOMPARE(before, 15.85);
     QVERIFY(QString::fromLocal8Bit(process.readAllStandardOutput())
-                .startsWith(QStringLiteral("progress.webp: 15.850 s, ")));
+                .startsWith(QStringLiteral("progress.webp: 18.850 s, ")));
 }
 
 void TestExport::expectFailure(
@@ -990,6 +1398,7 @@ void TestExport::expectFailure(
 {
     QTemporaryDir work;
     QDir(work.path()).mkpath(QStringLiteral("taken.webp/inside"));
+    QDir(work.path()).mkpath(QStringLiteral("taken.vtt"));
     const QString readOnly = QDir(work.path()).filePath(QStringLiteral("readonly.webp"));
     QVERIFY(QFile(readOnly).open(QIODevice::WriteOnly));
     QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther));
@@ -1031,8 +1440,8 @@ void TestExport::helpAndVersion()
     QVERIFY2(help.out.startsWith(
                  QStringLiteral("Usage: folvane-lesson-export [options] LESSON OUTPUT\n")),
         qPrintable(help.out));
-    for (const char *option :
-        { "--fps <N>", "--scale <S>", "--quality <Q>", "--quiet", "--help", "--version" }) {
+    for (const char *option : { "--fps <N>", "--scale <S>", "--quality <Q>", "--hold <SECONDS>",
+             "--captions", "--narrate", "--quiet", "--help", "--version" }) {
         const QRegularExpression described(
             QStringLiteral("\n  %1 +\\S").arg(QRegularExpression::escape(QLatin1String(option))));
         QVERIFY2(described.match(help.out).hasMatch(), option);

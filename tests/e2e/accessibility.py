@@ -5,8 +5,9 @@ Run inside a session bus of its own (dbus-run-session). Starts a private Xvfb, t
 bus and the program with its accessibility on; walks the program's tree (the window, the picture
 named Slide, the buttons with their names and descriptions); presses Folvane Printer Properties
 through its accessible action; and checks what the picture's description changes say while the
-lesson plays: the lesson's start, the first glide's target, the rectangle's blink and the end, in
-that order. Everything started here is ended by its process id.
+lesson plays: the lesson's start, the first glide's target, the rectangle's blink, the step lines
+and the end, in that order. Then plays the lesson again, holding, stepping and leaving it through
+the picture's actions. Everything started here is ended by its process id.
 
 usage: dbus-run-session -- /usr/bin/python3 accessibility.py PROGRAM
 """
@@ -29,6 +30,16 @@ STARTED = "Folvane Printer Properties lesson started."
 FIRST_TARGET = "The Folvane printer."
 RECTANGLE = "Share this printer, with the share name Folvane."
 FINISHED = "Lesson finished. Back returns to the lesson menu."
+# The lesson's step lines, one per slide it shows.
+STEP_LINES = [
+    "The Folvane printer, the default, in the Printers window.",
+    "Its menu: Properties.",
+    "Properties: the Sharing tab.",
+    "Sharing: share this printer as Folvane, then OK.",
+    "Before and after: the printer, now shared.",
+]
+PAUSED = "Paused: Space or P goes on, Left and Right step, Esc leaves"
+LESSON_ACTIONS = ["Pause or go on", "Next step", "Previous step", "Lesson start", "Leave lesson"]
 LESSON_DESCRIPTIONS = {
     "Folvane Essentials": "You will learn how to create PDF files by printing your document "
     "from Microsoft Word to your Folvane printer.",
@@ -96,11 +107,24 @@ def application():
     return None
 
 
+def actions(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def act(node, name):
+    """Does the accessible action `name` of `node`, as a screen reader's user would."""
+    names = actions(node)
+    return check(name in names, f"{node.name} has the action {name}: {names}") and \
+        node.queryAction().doAction(names.index(name))
+
+
 def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    return check("Press" in names, f"{button.name} has the action Press: {names}") and \
-        action.doAction(names.index("Press"))
+    return act(button, "Press")
+
+
+def showing(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def main():
@@ -172,8 +196,51 @@ def main():
             check(None not in order and order == sorted(order) and len(set(order)) == 4,
                   f"start, first target, rectangle and end are told in order: {order}")
             check(said[:1] and said[0].startswith(STARTED), "the lesson's start is told first")
+            steps = [first(line) for line in STEP_LINES]
+            check(None not in steps and steps == sorted(steps) and len(set(steps)) == len(steps),
+                  f"the step lines are told in order: {steps}")
             check(wait_for(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Back") is not None, 10),
                   "Back is there after the lesson")
+            check(not any(name in actions(image) for name in LESSON_ACTIONS),
+                  f"the lesson's actions are gone with it: {actions(image)}")
+
+            # The lesson again, held, stepped and left through the picture's actions.
+            press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back"))
+            check(wait_for(lambda: showing(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON)), 30),
+                  "Back returns to the menu")
+            heard.clear()
+            press(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON))
+
+            def told(words, after=-1):
+                """Where `words` was first heard after the index `after`, once it has been."""
+                def where():
+                    return next((i for i, (_, text) in enumerate(heard)
+                                 if i > after and words in text), None)
+                return where() if wait_for(lambda: where() is not None, 60) else None
+
+            mark = told(STEP_LINES[0])
+            if check(mark is not None, "the first step is told"):
+                check(actions(image)[-len(LESSON_ACTIONS):] == LESSON_ACTIONS,
+                      f"the picture offers the lesson's actions: {actions(image)}")
+                act(image, "Pause or go on")
+                check(wait_for(lambda: showing(find(window, pyatspi.ROLE_LABEL, PAUSED)), 30),
+                      "the Paused marker shows")
+                for action, line in [("Next step", 1), ("Next step", 2), ("Previous step", 1),
+                                     ("Lesson start", 0)]:
+                    act(image, action)
+                    found = told(STEP_LINES[line], mark)
+                    if not check(found is not None, f"{action} tells step {line}: {STEP_LINES[line]!r}"):
+                        break
+                    mark = found
+                check(not showing(find(window, pyatspi.ROLE_LABEL, PAUSED)), "the lesson goes on")
+                act(image, "Leave lesson")
+                check(wait_for(lambda: showing(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON)), 30),
+                      "leaving returns to the menu")
+                check(wait_for(lambda: image.description == "Welcome to Folvane Live Demo", 30),
+                      f"the menu's picture is described: {image.description!r}")
+                check(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back") is None or
+                      not showing(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back")),
+                      "no Back on the menu")
             check(program.poll() is None, "the program still runs")
         finally:
             for process in reversed(started):

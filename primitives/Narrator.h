@@ -11,7 +11,8 @@ class TImage;
 // image: its accessible name is "Slide" and its description is what was said last, each change
 // sent as the image's description-change event. It says what a new slide shows, what lies where
 // the pointer ends a glide or a step run, what an outline marks and a text drawn on the picture,
-// with the words of slides/SlideWords.h, and whatever the window adds (a lesson's start and end).
+// with the words of slides/SlideWords.h, and whatever the window adds (a lesson's start, each
+// step's line from lessons/LessonSteps.h, the end). The image tells assistive technology.
 //
 // It is the desktop the window works through: every call passes on unchanged, and what was said
 // since the last wait is published when the program next waits, pumps or returns to its event

@@ -1,8 +1,7 @@
-#include "platform/Narrator.h"
+#include "primitives/Narrator.h"
 #include "platform/Image.h"
 #include "slides/SlideWords.h"
 
-#include <QAccessible>
 #include <QTimer>
 
 Narrator::Narrator(Desktop &desktop)
@@ -61,14 +60,8 @@ void Narrator::publish()
     m_publishingQueued = false;
     if (m_pending.isEmpty() || !m_image)
         return;
-    const QString text = m_pending.join(u' ');
+    m_image->announce(m_pending.join(u' '));
     m_pending.clear();
-    if (m_image->accessibleDescription() == text) {
-        QAccessibleEvent event(m_image, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        m_image->setAccessibleDescription(text); // sends the description-change event
-    }
 }
 
 void Narrator::placePointer(QPoint screenPos)
