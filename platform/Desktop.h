@@ -19,6 +19,8 @@ public:
 
     // Places the lesson's pointer at a position in screen pixels (logical, as Qt counts them).
     virtual void placePointer(QPoint screenPos) = 0;
+    // The lesson lets go of the pointer until its next placement (Pointer::release).
+    virtual void releasePointer() { }
     // Starts the clock that the following waits are counted on (see SystemDesktop::sleep).
     virtual void startTimeline() = 0;
     // Blocks the calling thread; no event is handled meanwhile (the system desktop answers
@@ -44,6 +46,7 @@ public:
     // Lessons move `pointer` from now on instead of the system pointer (chosen once, at start-up).
     void setPointer(Pointer &pointer) { m_pointer = &pointer; }
     void placePointer(QPoint screenPos) override;
+    void releasePointer() override { m_pointer->release(); }
     void startTimeline() override;
     // Once a timeline has started, each wait ends at its due time, the sum of the waits so far
     // after the start, so that the work between waits (placing the pointer) does not add up over

@@ -34,6 +34,12 @@ void DrawnPointer::place(QPoint screenPos)
     redraw(before);
 }
 
+void DrawnPointer::release()
+{
+    if (m_hotSpot)
+        handOver();
+}
+
 void DrawnPointer::appear()
 {
     // A window that still shows this pointer's sprite from the last lesson keeps its shape, as a

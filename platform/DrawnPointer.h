@@ -24,6 +24,7 @@ public:
 
     // `screenPos` lies in the window's screen coordinates, as Qt maps them.
     void place(QPoint screenPos) override;
+    void release() override;
 
     // The sprite's hot spot in window points, while the pointer shows.
     std::optional<QPoint> hotSpot() const { return m_hotSpot; }

@@ -12,6 +12,9 @@ public:
     virtual ~Pointer() = default;
     // Shows the pointer at a position in screen pixels (logical, as Qt counts them), at once.
     virtual void place(QPoint screenPos) = 0;
+    // The lesson lets go of the pointer: where a stand-in shows, the user's own pointer shows
+    // again at once, instead of at its next movement over the window.
+    virtual void release() { }
 };
 
 // The system's own pointer.

@@ -35,6 +35,9 @@ void LessonPlayer::begin(QList<std::chrono::milliseconds> stepStarts, QList<Prac
     m_paused = m_pauseAsked = false;
     m_seekTo.reset();
     m_stop.reset();
+    // The pointer is the learner's in practice: one resting from the demonstration gives way.
+    if (m_practising)
+        m_live.releasePointer();
 }
 
 void LessonPlayer::replay()

@@ -119,6 +119,7 @@ public:
     std::function<void(const PracticeClick &click, bool drawn)> onOutline;
 
     void placePointer(QPoint screenPos) override;
+    void releasePointer() override { m_live.releasePointer(); }
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds sleepTakingInput(

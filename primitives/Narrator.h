@@ -32,6 +32,7 @@ public:
     void restate();
 
     void placePointer(QPoint screenPos) override;
+    void releasePointer() override { m_desktop.releasePointer(); }
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds sleepTakingInput(

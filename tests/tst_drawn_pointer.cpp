@@ -303,6 +303,22 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
     QCOMPARE(pointer->hotSpot(), std::optional<QPoint>(QPoint(420, 510)));
     QCoreApplication::processEvents(); // Back shows at the next paint
     verifyScreen(*form, *pointer);
+
+    // A practice started with the mouse still (by its key): the resting hand gives way to the
+    // system pointer at once, and nothing is drawn until the lesson shows the way.
+    std::optional<bool> drawnAtFirstWait;
+    std::optional<Qt::CursorShape> systemPointerAtFirstWait;
+    desktop.onSleep = [&] {
+        if (drawnAtFirstWait)
+            return;
+        drawnAtFirstWait = pointer->isVisible() || pointer->hotSpot();
+        systemPointerAtFirstWait = form->cursor().shape();
+    };
+    auto *tryItYourself = form->findChild<QPushButton *>(QStringLiteral("TryItYourself"));
+    QVERIFY(tryItYourself && tryItYourself->isVisible());
+    tryItYourself->click();
+    QCOMPARE(drawnAtFirstWait, std::optional<bool>(false));
+    QVERIFY(systemPointerAtFirstWait && *systemPointerAtFirstWait != Qt::BlankCursor);
 }
 
 void TestDrawnPointer::choiceOfPointer_data()

@@ -11,6 +11,11 @@ void RecordingDesktop::placePointer(QPoint screenPos)
     pointer->place(screenPos);
 }
 
+void RecordingDesktop::releasePointer()
+{
+    pointer->release();
+}
+
 void RecordingDesktop::startTimeline()
 {
     events.append({ Event::Timeline, now, {} });

@@ -25,6 +25,7 @@ public:
     };
 
     void placePointer(QPoint screenPos) override;
+    void releasePointer() override;
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
     // Recorded as a sleep of the whole duration, the hook called; when `goOn` then says false,
