@@ -161,12 +161,9 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
     m_player.begin(
         stepStarts, practice ? practiceClicks(name) : QList<LessonPlayer::PracticeClick>());
     QList<TImage::Action> actions;
-    for (const LessonControl &control : m_lessonControls)
-        actions.append(control.action);
-    if (practice) {
-        actions.append({ QStringLiteral("Show the way"),
-            QStringLiteral("Shows where the practice step's click goes, and goes on"),
-            QStringLiteral("Return"), [this] { m_player.showTheWay(); } });
+    for (const LessonControl &control : m_lessonControls) {
+        if (practice || !control.practiceOnly)
+            actions.append(control.action);
     }
     Image1->setActions(actions);
     const auto done = qScopeGuard([this] {
@@ -230,6 +227,12 @@ QList<TForm1::LessonControl> TForm1::lessonControls()
             { QStringLiteral("Leave lesson"), QStringLiteral("Returns to the lesson menu"),
                 QStringLiteral("Escape"),
                 [this] { m_player.stop(LessonPlayer::Interrupted::Stop); } } },
+        // Enter or H ("show me"): the lesson shows the way to the practice step's click.
+        { { Qt::Key_Return, Qt::Key_Enter, Qt::Key_H }, false,
+            { QStringLiteral("Show the way"),
+                QStringLiteral("Shows where the practice step's click goes, and goes on"),
+                QStringLiteral("Return"), [this] { m_player.showTheWay(); } },
+            true },
     };
 }
 
@@ -239,15 +242,9 @@ bool TForm1::lessonKey(QKeyEvent *event)
 {
     if (!m_player.playing() || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
-    // In practice, Enter or H ("show me") has the lesson show the way to the step's click.
-    if (m_player.practising()
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_H)) {
-        m_player.showTheWay();
-        return true;
-    }
     for (const LessonControl &control : std::as_const(m_lessonControls)) {
-        if (control.keys.contains(Qt::Key(event->key()))) {
+        if ((m_player.practising() || !control.practiceOnly)
+            && control.keys.contains(Qt::Key(event->key()))) {
             if (!(control.once && event->isAutoRepeat()))
                 control.action.trigger();
             return true;

@@ -88,6 +88,7 @@ private:
         QList<Qt::Key> keys;
         bool once; // a held key does it once
         TImage::Action action;
+        bool practiceOnly = false; // offered in practice mode alone
     };
     QList<LessonControl> lessonControls();
     // The practice mode's controls on the strip: "Try it yourself" beside Back, the hint beside
