@@ -63,7 +63,7 @@ QList<ExportStep> exportSteps(const ExportLesson &lesson)
 {
     QList<ExportStep> steps;
     for (const LessonSteps::Step &step : stepsOf(lesson).steps)
-        steps.append({ step.startMs, LessonSteps::toQString(step.line) });
+        steps.append({ step.startMs, LessonSteps::tr(step.line) });
     return steps;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
 #include <chrono>
 #include <span>
+#include <string>
 #include <string_view>
 
 // What the program knows about each lesson's steps, beside the lessons. A step is one stretch of a
@@ -34,45 +36,51 @@ struct Lesson
 };
 
 inline constexpr Step essentialsSteps[] = {
-    { 2, 4, "1.bmp", 0, "The Folvane printer, the default, in the Printers window." },
-    { 5, 6, "10.bmp", 3950, "The document to print." },
-    { 7, 9, "11.bmp", 5900, "File menu, Print." },
-    { 10, 14, "12.bmp", 7350, "The Print dialog: the Folvane printer, then Preferences." },
-    { 15, 16, "A.bmp", 12750, "General tab." },
-    { 17, 18, "B.bmp", 13650, "Images tab." },
-    { 19, 20, "C.bmp", 14550, "Fonts tab." },
-    { 21, 22, "D.bmp", 15450, "Color tab." },
-    { 23, 24, "E.bmp", 16050, "Security tab." },
-    { 25, 26, "F.bmp", 16650, "Output tab." },
-    { 27, 29, "G.bmp", 17550, "About tab, then OK." },
-    { 30, 32, "12.bmp", 19500, "Print dialog: Print." },
-    { 33, 34, "14.bmp", 21450, "Save PDF File: title, author, file name, folder." },
-    { 35, 37, "15.bmp", 24450, "Choose the folder Reports." },
-    { 38, 40, "14.bmp", 26400, "Back in Save PDF File: Save." },
-    { 41, 42, "10.bmp", 29350, "Folvane converts the document from DOC to PDF." },
-    { 43, 44, "16.bmp", 38350, "Your PDF is ready." },
-    { 45, 47, "17.bmp", 39850, "The PDF opens in the viewer." },
+    { 2, 4, "1.bmp", 0, QT_TRANSLATE_NOOP("LessonSteps", "The Folvane printer, the default, in the Printers window.") },
+    { 5, 6, "10.bmp", 3950, QT_TRANSLATE_NOOP("LessonSteps", "The document to print.") },
+    { 7, 9, "11.bmp", 5900, QT_TRANSLATE_NOOP("LessonSteps", "File menu, Print.") },
+    { 10, 14, "12.bmp", 7350, QT_TRANSLATE_NOOP("LessonSteps", "The Print dialog: the Folvane printer, then Preferences.") },
+    { 15, 16, "A.bmp", 12750, QT_TRANSLATE_NOOP("LessonSteps", "General tab.") },
+    { 17, 18, "B.bmp", 13650, QT_TRANSLATE_NOOP("LessonSteps", "Images tab.") },
+    { 19, 20, "C.bmp", 14550, QT_TRANSLATE_NOOP("LessonSteps", "Fonts tab.") },
+    { 21, 22, "D.bmp", 15450, QT_TRANSLATE_NOOP("LessonSteps", "Color tab.") },
+    { 23, 24, "E.bmp", 16050, QT_TRANSLATE_NOOP("LessonSteps", "Security tab.") },
+    { 25, 26, "F.bmp", 16650, QT_TRANSLATE_NOOP("LessonSteps", "Output tab.") },
+    { 27, 29, "G.bmp", 17550, QT_TRANSLATE_NOOP("LessonSteps", "About tab, then OK.") },
+    { 30, 32, "12.bmp", 19500, QT_TRANSLATE_NOOP("LessonSteps", "Print dialog: Print.") },
+    { 33, 34, "14.bmp", 21450, QT_TRANSLATE_NOOP("LessonSteps", "Save PDF File: title, author, file name, folder.") },
+    { 35, 37, "15.bmp", 24450, QT_TRANSLATE_NOOP("LessonSteps", "Choose the folder Reports.") },
+    { 38, 40, "14.bmp", 26400, QT_TRANSLATE_NOOP("LessonSteps", "Back in Save PDF File: Save.") },
+    { 41, 42, "10.bmp", 29350, QT_TRANSLATE_NOOP("LessonSteps", "Folvane converts the document from DOC to PDF.") },
+    { 43, 44, "16.bmp", 38350, QT_TRANSLATE_NOOP("LessonSteps", "Your PDF is ready.") },
+    { 45, 47, "17.bmp", 39850, QT_TRANSLATE_NOOP("LessonSteps", "The PDF opens in the viewer.") },
 };
 
 inline constexpr Step printerPropertiesSteps[] = {
-    { 2, 4, "1.bmp", 0, "The Folvane printer, the default, in the Printers window." },
-    { 5, 7, "3.bmp", 3950, "Its menu: Properties." },
-    { 8, 10, "4.bmp", 5900, "Properties: the Sharing tab." },
-    { 11, 14, "5.bmp", 7900, "Sharing: share this printer as Folvane, then OK." },
-    { 15, 19, "1.bmp", 12850, "Before and after: the printer, now shared." },
+    { 2, 4, "1.bmp", 0, QT_TRANSLATE_NOOP("LessonSteps", "The Folvane printer, the default, in the Printers window.") },
+    { 5, 7, "3.bmp", 3950, QT_TRANSLATE_NOOP("LessonSteps", "Its menu: Properties.") },
+    { 8, 10, "4.bmp", 5900, QT_TRANSLATE_NOOP("LessonSteps", "Properties: the Sharing tab.") },
+    { 11, 14, "5.bmp", 7900, QT_TRANSLATE_NOOP("LessonSteps", "Sharing: share this printer as Folvane, then OK.") },
+    { 15, 19, "1.bmp", 12850, QT_TRANSLATE_NOOP("LessonSteps", "Before and after: the printer, now shared.") },
 };
 
 inline constexpr Step printingPreferencesSteps[] = {
-    { 2, 4, "1.bmp", 0, "The Folvane printer, the default, in the Printers window." },
-    { 5, 7, "2.bmp", 3950, "Its menu: Printing Preferences." },
-    { 8, 10, "A.bmp", 6900, "General tab: title, author, web viewing, bookmarks." },
-    { 11, 13, "B.bmp", 10800, "Images tab: how images are reduced and compressed." },
-    { 14, 16, "C.bmp", 14700, "Fonts tab: which fonts are embedded." },
-    { 17, 19, "D.bmp", 18600, "Color tab: how colors are kept or converted." },
-    { 20, 22, "E.bmp", 22200, "Security tab: passwords and permissions." },
-    { 23, 25, "F.bmp", 25800, "Output tab: what happens when the PDF is ready." },
-    { 26, 28, "G.bmp", 29700, "About tab, then OK." },
-    { 29, 30, "1.bmp", 33650, "Back in the Printers window." },
+    { 2, 4, "1.bmp", 0, QT_TRANSLATE_NOOP("LessonSteps", "The Folvane printer, the default, in the Printers window.") },
+    { 5, 7, "2.bmp", 3950, QT_TRANSLATE_NOOP("LessonSteps", "Its menu: Printing Preferences.") },
+    { 8, 10, "A.bmp", 6900, QT_TRANSLATE_NOOP("LessonSteps", "General tab: title, author, web viewing, bookmarks.") },
+    { 11, 13, "B.bmp", 10800, QT_TRANSLATE_NOOP("LessonSteps", "Images tab: how images are reduced and compressed.") },
+    { 14, 16, "C.bmp", 14700, QT_TRANSLATE_NOOP("LessonSteps", "Fonts tab: which fonts are embedded.") },
+    { 17, 19, "D.bmp", 18600, QT_TRANSLATE_NOOP("LessonSteps", "Color tab: how colors are kept or converted.") },
+    { 20, 22, "E.bmp", 22200, QT_TRANSLATE_NOOP("LessonSteps", "Security tab: passwords and permissions.") },
+    { 23, 25, "F.bmp", 25800, QT_TRANSLATE_NOOP("LessonSteps", "Output tab: what happens when the PDF is ready.") },
+    { 26, 28, "G.bmp", 29700, QT_TRANSLATE_NOOP("LessonSteps", "About tab, then OK.") },
+    { 29, 30, "1.bmp", 33650, QT_TRANSLATE_NOOP("LessonSteps", "Back in the Printers window.") },
+};
+
+// The captions that the lessons flash on their slides, as the lessons write them; the tutorial
+// shows each in its language.
+inline constexpr std::string_view captions[] = {
+    QT_TRANSLATE_NOOP("LessonSteps", "Conversion from DOC to PDF in progress ..."),
 };
 
 inline constexpr std::array<Lesson, 3> lessons { {
@@ -80,6 +88,12 @@ inline constexpr std::array<Lesson, 3> lessons { {
     { "Printer Properties", printerPropertiesSteps, 15850 },
     { "Printing Preferences", printingPreferencesSteps, 33650 },
 } };
+
+// `text`, one of the words above, in the language of the program's translation.
+inline QString tr(std::string_view text)
+{
+    return QCoreApplication::translate("LessonSteps", std::string(text).c_str());
+}
 
 inline QString toQString(std::string_view text)
 {

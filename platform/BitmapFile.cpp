@@ -1,6 +1,7 @@
 #include "platform/BitmapFile.h"
 #include "platform/Application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -21,8 +22,16 @@
 
 namespace {
 
-const QString invalid = QStringLiteral("Bitmap image is not valid");
-const QString notAFile = QStringLiteral("It is not a regular file");
+// The program's own reasons, in the learner's language; the system's come as it gives them.
+QString invalid()
+{
+    return QCoreApplication::translate("Application", "Bitmap image is not valid");
+}
+
+QString notAFile()
+{
+    return QCoreApplication::translate("Application", "It is not a regular file");
+}
 
 // Besides its pixels, a bitmap holds its file header, an information header of at most 124
 // bytes, three colour masks and at most 256 colours. No encoding takes more than 4 bytes a pixel.
@@ -30,7 +39,7 @@ constexpr qint64 largestHeaders = 14 + 124 + 3 * 4 + 256 * 4;
 
 [[noreturn]] void cannotOpen(const QByteArray &path, const QString &reason)
 {
-    throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
+    throw Exception(QCoreApplication::translate("Application", "Cannot open file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(QFile::decodeName(path)), reason));
 }
 
@@ -115,9 +124,9 @@ QByteArray readBitmapFile(const QByteArray &path)
     if (!file.open(QIODevice::ReadOnly))
         cannotOpen(path, file.errorString());
     if (!QFileInfo(file).isFile())
-        cannotOpen(path, notAFile);
+        cannotOpen(path, notAFile());
     if (file.size() > largestHeaders + largestPictureBytes())
-        throw Exception(invalid);
+        throw Exception(invalid());
     return file.read(largestHeaders + largestPictureBytes());
 }
 
@@ -133,7 +142,7 @@ QByteArray readBitmapFile(const QByteArray &path)
     if (S_ISDIR(info.st_mode))
         cannotOpen(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
     if (!S_ISREG(info.st_mode))
-        cannotOpen(path, notAFile);
+        cannotOpen(path, notAFile());
     // Without waiting, in case the name was given to a named pipe meanwhile.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -143,9 +152,9 @@ QByteArray readBitmapFile(const QByteArray &path)
     if (::fstat(fd, &info) != 0)
         cannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISREG(info.st_mode))
-        cannotOpen(path, notAFile);
+        cannotOpen(path, notAFile());
     if (info.st_size > limit)
-        throw Exception(invalid);
+        throw Exception(invalid());
 
     // Up to one byte past the limit, which tells a file grown meanwhile.
     QByteArray bytes(qMin<qint64>(info.st_size, limit) + 1, Qt::Uninitialized);
@@ -163,7 +172,7 @@ QByteArray readBitmapFile(const QByteArray &path)
         size += count;
     }
     if (size > limit)
-        throw Exception(invalid);
+        throw Exception(invalid());
     bytes.truncate(size);
     return bytes;
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -194,7 +195,7 @@ void TImage::loadFromFile(const QByteArray &path)
     reader.setAutoDetectImageFormat(false);
     QImage picture = bitmapRefused(bytes) ? QImage() : reader.read();
     if (picture.isNull())
-        throw Exception(QStringLiteral("Bitmap image is not valid"));
+        throw Exception(QCoreApplication::translate("Application", "Bitmap image is not valid"));
     // Palette bitmaps are widened so that the canvas can draw on them.
     if (picture.format() != QImage::Format_RGB32)
         picture.convertTo(QImage::Format_RGB32);

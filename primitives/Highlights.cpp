@@ -1,5 +1,7 @@
 #include "shell/Unit1.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 
 void TForm1::HighlightEllipse(int x1, int y1, int x2, int y2)
@@ -38,8 +40,11 @@ void TForm1::BlinkHighlight(Shape shape, int x1, int y1, int x2, int y2, const Q
 
 // count + 1 cycles of red, yellow and green, each colour drawn over the last and shown for
 // 500 ms; the text stays green on the picture. A negative count draws nothing.
-void TForm1::FlashText(const QString &text, int count, int x, int y)
+void TForm1::FlashText(const QString &caption, int count, int x, int y)
 {
+    // The lessons write their captions in English; the learner reads them in the tutorial's
+    // language (the list of captions is in lessons/LessonSteps.h).
+    const QString text = QCoreApplication::translate("LessonSteps", caption.toUtf8().constData());
     // The canvas lives as long as the image, so it outlives the pumps below.
     TCanvas &canvas = Image1->canvas();
     canvas.setBrushStyle(TCanvas::BrushStyle::Clear);

@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 #include "slides/SlideWords.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 Narrator::Narrator(Desktop &desktop)
@@ -11,7 +12,7 @@ Narrator::Narrator(Desktop &desktop)
 void Narrator::attach(TImage &image)
 {
     m_image = &image;
-    image.setAccessibleName(QStringLiteral("Slide"));
+    image.setAccessibleName(QCoreApplication::translate("Narrator", "Slide"));
     QObject::connect(&image, &TImage::pictureChanged, &image, [this] { pictureChanged(); });
     QObject::connect(&image, &TImage::figureDrawn, &image,
         [this](const QRect &box) { say(SlideWords::outlineWords(m_slide, box)); });

@@ -4,7 +4,7 @@
 # tests need.
 set -euo pipefail
 
-packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libx11-dev libxcb1-dev libwebp-dev libpng-dev libespeak-ng-dev fonts-liberation cups-client)
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libx11-dev libxcb1-dev libwebp-dev libpng-dev libespeak-ng-dev qt6-tools-dev qt6-l10n-tools fonts-liberation cups-client)
 case "${1:-}" in
 --package) packages+=(dpkg-dev file) ;;
 --fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 #include "platform/DrawnPointer.h"
 #include "shell/Gradient.h"
+#include "shell/Language.h"
 #include "shell/Unit1.h"
 #ifdef Q_OS_LINUX
 #include "platform/ColourMapPainter.h"
@@ -22,7 +23,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QApplication> app
         = Application::open(argc > 0 ? argv[0] : "folvane-tutorial");
     QGuiApplication::setDesktopFileName(QStringLiteral("org.folvane.Tutorial"));
-    Application::initialize(QStringLiteral("Folvane Tutorial"));
+    Language::useUsersLanguage();
+    Application::initialize(TForm1::tr("Folvane Tutorial"));
 
     SystemDesktop desktop;
     TForm1 form(desktop);

@@ -2,24 +2,33 @@
 
 namespace {
 
-const QString essentialsDescription = QStringLiteral(
-    "You will learn how to create PDF files by printing your document from Microsoft Word to "
+QString essentialsDescription()
+{
+    return TForm1::tr(
+        "You will learn how to create PDF files by printing your document from Microsoft Word to "
     "your\r\n"
     "Folvane printer. After taking this lession, you will know how to create PDFs from "
     "virtually all\r\n"
     "Microsoft Windows applications.");
+}
 
-const QString printerPropertiesDescription = QStringLiteral(
-    "You will learn all the properties of the Folvane printer. We will show you how to share "
+QString printerPropertiesDescription()
+{
+    return TForm1::tr(
+        "You will learn all the properties of the Folvane printer. We will show you how to share "
     "your\r\n"
     "Folvane printer for other computers across the network.");
+}
 
-const QString printingPreferencesDescription = QStringLiteral(
-    "Printing Preferences are the configuration windows for Folvane printer driver. You will "
+QString printingPreferencesDescription()
+{
+    return TForm1::tr(
+        "Printing Preferences are the configuration windows for Folvane printer driver. You will "
     "see the\r\n"
     "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, "
     "Output.\r\n"
     "Each tab provides several options for generating the PDF files of your preferences.");
+}
 
 // For assistive technology the description is one line: the label's line breaks fall mid-sentence.
 QString oneLine(const QString &description)
@@ -42,20 +51,20 @@ void setDescription(TLabel *label, const QString &text)
 // buttons' captions). A click on a lesson button says the lesson's name before the lesson starts.
 void TForm1::describeControls()
 {
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleDescription(tr(
         "Three self-running lessons on making PDF files with the Folvane printer. A lesson shows "
         "pictures, moves the pointer to where a click would go and marks what it shows; the "
         "picture named Slide tells what it shows."));
-    Button4->setAccessibleDescription(oneLine(essentialsDescription));
-    Button5->setAccessibleDescription(oneLine(printingPreferencesDescription));
-    Button6->setAccessibleDescription(oneLine(printerPropertiesDescription));
-    Button1->setAccessibleDescription(QStringLiteral("Returns to the lesson menu."));
-    Button3->setAccessibleDescription(QStringLiteral("Ends the tutorial."));
+    Button4->setAccessibleDescription(oneLine(essentialsDescription()));
+    Button5->setAccessibleDescription(oneLine(printingPreferencesDescription()));
+    Button6->setAccessibleDescription(oneLine(printerPropertiesDescription()));
+    Button1->setAccessibleDescription(tr("Returns to the lesson menu."));
+    Button3->setAccessibleDescription(tr("Ends the tutorial."));
     for (QPushButton *lesson : { Button4, Button5, Button6 }) {
         connect(lesson, &QPushButton::clicked, this, [this, lesson] {
             if (lesson->isHidden()) // pressed by assistive technology during a lesson: ignored
                 return;
-            m_narrator.say(QStringLiteral("%1 lesson started. Space pauses and goes on; the right "
+            m_narrator.say(tr("%1 lesson started. Space pauses and goes on; the right "
                                           "and left arrows go to the next and the previous step; "
                                           "Escape leaves the lesson.")
                                .arg(lesson->text()));
@@ -65,17 +74,17 @@ void TForm1::describeControls()
 
 void TForm1::Button4MouseMove()
 {
-    setDescription(Label1, essentialsDescription);
+    setDescription(Label1, essentialsDescription());
 }
 
 void TForm1::Button6MouseMove()
 {
-    setDescription(Label1, printerPropertiesDescription);
+    setDescription(Label1, printerPropertiesDescription());
 }
 
 void TForm1::Button5MouseMove()
 {
-    setDescription(Label1, printingPreferencesDescription);
+    setDescription(Label1, printingPreferencesDescription());
 }
 
 // Over "Try it yourself" at a lesson's end the label, hidden since the lesson began, says what it
@@ -83,7 +92,7 @@ void TForm1::Button5MouseMove()
 void TForm1::TryItYourselfMouseMove()
 {
     setDescription(Label1,
-        QStringLiteral("Try it yourself: the lesson again, and you make its clicks. Click where "
+        tr("Try it yourself: the lesson again, and you make its clicks. Click where "
                        "it asks;\r\nafter 10 s it shows you where, after 20 s or on Enter it "
                        "shows the way. Space pauses."));
     Label1->show();
@@ -112,7 +121,7 @@ void TForm1::BeginLesson()
 
 void TForm1::EndLesson()
 {
-    Button1->setText(QStringLiteral("&Back"));
+    Button1->setText(tr("&Back"));
     Button1->show();
     Label1->hide();
     showLessonEnd();
@@ -121,7 +130,7 @@ void TForm1::EndLesson()
     Button1->setFocus();
     setAttribute(Qt::WA_KeyboardFocusChange);
     m_player.announce();
-    m_narrator.say(QStringLiteral("Lesson finished. Back returns to the lesson menu."));
+    m_narrator.say(tr("Lesson finished. Back returns to the lesson menu."));
 }
 
 void TForm1::Button1Click()

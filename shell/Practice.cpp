@@ -21,11 +21,11 @@ void placeOnStrip(QLabel *label, int right)
 
 void TForm1::createPracticeControls()
 {
-    m_tryItYourself = createButton(QStringLiteral("&Try it yourself"), tryItYourselfPlace.x(),
+    m_tryItYourself = createButton(tr("&Try it yourself"), tryItYourselfPlace.x(),
         tryItYourselfPlace.y(), tryItYourselfPlace.width());
     m_tryItYourself->setObjectName(QStringLiteral("TryItYourself"));
     m_tryItYourself->setAccessibleDescription(
-        QStringLiteral("Plays the lesson again for you to make its clicks."));
+        tr("Plays the lesson again for you to make its clicks."));
     m_tryItYourself->hide();
     m_tryItYourself->setMouseTracking(true);
     m_tryItYourself->installEventFilter(this);
@@ -60,7 +60,7 @@ QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const QString &lesson)
     for (const PracticeSteps::ClickStep &step : practice->clicks) {
         clicks.append(
             { step.step, step.end + slideOrigin, step.target->rect.translated(slideOrigin),
-                step.target->click, LessonSteps::toQString(step.target->words) });
+                step.target->click, PracticeTargets::tr(step.target->words) });
     }
     return clicks;
 }
@@ -69,7 +69,7 @@ void TForm1::TryItYourselfClick()
 {
     if (!m_lastLesson || !m_lastLessonPlayed)
         return;
-    m_narrator.say(QStringLiteral("%1 practice started. Make the clicks the lesson asks for; Enter "
+    m_narrator.say(tr("%1 practice started. Make the clicks the lesson asks for; Enter "
                                   "shows the way; Space pauses; Escape leaves.")
                        .arg(m_lastLesson->text()));
     playLesson(m_lastLesson, m_lastLessonPlayed, true);
@@ -110,7 +110,7 @@ void TForm1::showLessonEnd()
     m_tryItYourself->show();
     if (!m_player.practising())
         return;
-    const QString result = QStringLiteral("%1 of %2 steps by yourself")
+    const QString result = tr("%1 of %2 steps by yourself")
                                .arg(m_player.clicksByLearner())
                                .arg(m_player.practiceClicks());
     m_practiceResult->setText(result);

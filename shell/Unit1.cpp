@@ -32,7 +32,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Form1 = this;
     static const bool factoryInstalled = (QAccessible::installFactory(formInterface), true);
     Q_UNUSED(factoryInstalled);
-    setWindowTitle(QStringLiteral("Folvane Tutorial"));
+    setWindowTitle(tr("Folvane Tutorial"));
     // Sizes are pixels at 96 ppi: fonts are set in pixels so that a desktop's font DPI keeps
     // the layout.
     QFont windowFont(QStringLiteral("Tahoma"));
@@ -57,15 +57,15 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     // The design's 16 rows per line of 13-pixel text, whatever the substitute font spaces them.
     Label1->setLinePitch(16);
 
-    Button1 = createButton(QStringLiteral("&Start"), 406, 539, 75);
-    Button3 = createButton(QStringLiteral("E&xit"), 582, 539, 75);
-    Button4 = createButton(QStringLiteral("Folvane Essentials"), 173, 248, 273);
-    Button5 = createButton(QStringLiteral("Folvane Printing Preferences"), 173, 408, 273);
-    Button6 = createButton(QStringLiteral("Folvane Printer Properties"), 173, 328, 273);
+    Button1 = createButton(tr("&Start"), 406, 539, 75);
+    Button3 = createButton(tr("E&xit"), 582, 539, 75);
+    Button4 = createButton(tr("Folvane Essentials"), 173, 248, 273);
+    Button5 = createButton(tr("Folvane Printing Preferences"), 173, 408, 273);
+    Button6 = createButton(tr("Folvane Printer Properties"), 173, 328, 273);
     Button1->hide();
     // Beside Exit on the strip below the slide, never over it.
     m_pausedMarker = new QLabel(
-        QStringLiteral("Paused: Space or P goes on, Left and Right step, Esc leaves"), this);
+        tr("Paused: Space or P goes on, Left and Right step, Esc leaves"), this);
     m_pausedMarker->setObjectName(QStringLiteral("Paused"));
     m_pausedMarker->setAutoFillBackground(true);
     m_pausedMarker->setMargin(4);
@@ -76,7 +76,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     m_player.onLanded = [this] { m_narrator.restate(); };
     m_player.onStep = [this](int step) {
         if (m_steps && step >= 0 && std::size_t(step) < m_steps->steps.size())
-            m_narrator.say(LessonSteps::toQString(m_steps->steps[std::size_t(step)].line));
+            m_narrator.say(LessonSteps::tr(m_steps->steps[std::size_t(step)].line));
     };
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button4);
@@ -151,7 +151,7 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
 {
     m_lastLesson = button;
     m_lastLessonPlayed = lesson;
-    const QString name = button->text().remove(QStringLiteral("Folvane "));
+    const QString name = lessonName(button);
     m_steps = LessonSteps::lesson(name);
     QList<std::chrono::milliseconds> stepStarts;
     if (m_steps) {
@@ -182,7 +182,7 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
             case LessonPlayer::Interrupted::Stop:
                 // As Back does once the lesson has ended.
                 m_player.end();
-                Button1->setText(QStringLiteral("&Back"));
+                Button1->setText(tr("&Back"));
                 Button1Click();
                 return;
             case LessonPlayer::Interrupted::Quit:
@@ -191,6 +191,19 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
             }
         }
     }
+}
+
+// The lesson that a button starts, by the name its steps and practice clicks are known by: its
+// caption in English, without "Folvane ".
+QString TForm1::lessonName(const QPushButton *button) const
+{
+    if (button == Button4)
+        return QStringLiteral("Essentials");
+    if (button == Button5)
+        return QStringLiteral("Printing Preferences");
+    if (button == Button6)
+        return QStringLiteral("Printer Properties");
+    return {};
 }
 
 void TForm1::windowGone()
@@ -211,26 +224,26 @@ QList<TForm1::LessonControl> TForm1::lessonControls()
 {
     return {
         { { Qt::Key_Space, Qt::Key_P }, true,
-            { QStringLiteral("Pause or go on"),
-                QStringLiteral("Holds the lesson, or lets it go on"), QStringLiteral("Space"),
+            { tr("Pause or go on"),
+                tr("Holds the lesson, or lets it go on"), QStringLiteral("Space"),
                 [this] { m_player.togglePause(); } } },
         { { Qt::Key_Right }, false,
-            { QStringLiteral("Next step"), QStringLiteral("Goes to the lesson's next step"),
+            { tr("Next step"), tr("Goes to the lesson's next step"),
                 QStringLiteral("Right"), [this] { m_player.goToStep(m_player.step() + 1); } } },
         { { Qt::Key_Left }, false,
-            { QStringLiteral("Previous step"), QStringLiteral("Goes back to the step before"),
+            { tr("Previous step"), tr("Goes back to the step before"),
                 QStringLiteral("Left"), [this] { m_player.goToStep(m_player.step() - 1); } } },
         { { Qt::Key_Home }, false,
-            { QStringLiteral("Lesson start"), QStringLiteral("Plays the lesson from its start"),
+            { tr("Lesson start"), tr("Plays the lesson from its start"),
                 QStringLiteral("Home"), [this] { m_player.goToStep(0); } } },
         { { Qt::Key_Escape }, false,
-            { QStringLiteral("Leave lesson"), QStringLiteral("Returns to the lesson menu"),
+            { tr("Leave lesson"), tr("Returns to the lesson menu"),
                 QStringLiteral("Escape"),
                 [this] { m_player.stop(LessonPlayer::Interrupted::Stop); } } },
         // Enter or H ("show me"): the lesson shows the way to the practice step's click.
         { { Qt::Key_Return, Qt::Key_Enter, Qt::Key_H }, false,
-            { QStringLiteral("Show the way"),
-                QStringLiteral("Shows where the practice step's click goes, and goes on"),
+            { tr("Show the way"),
+                tr("Shows where the practice step's click goes, and goes on"),
                 QStringLiteral("Return"), [this] { m_player.showTheWay(); } },
             true },
     };
@@ -266,7 +279,7 @@ void TForm1::ShowWelcome()
     canvas.setFontName(QStringLiteral("Arial"));
     canvas.setFontSize(16);
     canvas.setFontColor(clGreen);
-    canvas.textOut(100, 120, QStringLiteral("Welcome to Folvane Live Demo"));
+    canvas.textOut(100, 120, tr("Welcome to Folvane Live Demo"));
 }
 
 // Ends the program at once from the menu, and only after the running lesson's last step from

@@ -95,6 +95,7 @@ private:
     // Exit, and the line that ends a practice.
     void createPracticeControls();
     QList<LessonPlayer::PracticeClick> practiceClicks(const QString &lesson) const;
+    QString lessonName(const QPushButton *button) const;
     void TryItYourselfClick();
     void TryItYourselfMouseMove();
     void showHint(const LessonPlayer::PracticeClick *click);

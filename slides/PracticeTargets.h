@@ -2,9 +2,11 @@
 
 #include "SlideGeometry.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // What a learner clicks on the slides when practising a lesson: each control that a lesson's
@@ -32,49 +34,55 @@ using namespace SlideGeometry;
 
 // The printer's menu opens on a right click on its tile (2.bmp and 3.bmp show that menu).
 inline constexpr Target folvanePrinter { "1.bmp", "Folvane printer", Printers::folvaneTile,
-    Click::Right, "Right-click the Folvane printer." };
+    Click::Right, QT_TRANSLATE_NOOP("PracticeTargets", "Right-click the Folvane printer.") };
 inline constexpr Target printingPreferencesItem { "2.bmp", "Printing Preferences item",
     PrinterMenu::printingPreferencesItem, Click::Left,
-    "Click Printing Preferences… in the printer's menu." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click Printing Preferences… in the printer's menu.") };
 inline constexpr Target propertiesItem { "3.bmp", "Properties item", PrinterMenu::propertiesItem,
-    Click::Left, "Click Properties in the printer's menu." };
+    Click::Left, QT_TRANSLATE_NOOP("PracticeTargets", "Click Properties in the printer's menu.") };
 inline constexpr Target sharingTab { "4.bmp", "Sharing tab", Properties::sharingTab, Click::Left,
-    "Click the Sharing tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Sharing tab.") };
 inline constexpr Target propertiesOk { "5.bmp", "OK button", Properties::okButton, Click::Left,
-    "Click OK." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click OK.") };
 inline constexpr Target fileMenu { "10.bmp", "File menu", Writer::fileMenuTitle, Click::Left,
-    "Click the File menu." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the File menu.") };
 inline constexpr Target printItem { "11.bmp", "Print item", Writer::printItem, Click::Left,
-    "Click Print… in the File menu." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click Print… in the File menu.") };
 inline constexpr Target preferencesButton { "12.bmp", "Preferences button",
-    Print::preferencesButton, Click::Left, "Click the Preferences… button." };
+    Print::preferencesButton, Click::Left, QT_TRANSLATE_NOOP("PracticeTargets", "Click the Preferences… button.") };
 inline constexpr Target printButton { "12.bmp", "Print button", Print::printButton, Click::Left,
-    "Click the Print button." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Print button.") };
 inline constexpr Target imagesTab { "A.bmp", "Images tab", Preferences::tabs[1], Click::Left,
-    "Click the Images tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Images tab.") };
 inline constexpr Target fontsTab { "B.bmp", "Fonts tab", Preferences::tabs[2], Click::Left,
-    "Click the Fonts tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Fonts tab.") };
 inline constexpr Target colorTab { "C.bmp", "Color tab", Preferences::tabs[3], Click::Left,
-    "Click the Color tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Color tab.") };
 inline constexpr Target securityTab { "D.bmp", "Security tab", Preferences::tabs[4], Click::Left,
-    "Click the Security tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Security tab.") };
 inline constexpr Target outputTab { "E.bmp", "Output tab", Preferences::tabs[5], Click::Left,
-    "Click the Output tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Output tab.") };
 inline constexpr Target aboutTab { "F.bmp", "About tab", Preferences::tabs[6], Click::Left,
-    "Click the About tab." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the About tab.") };
 inline constexpr Target preferencesOk { "G.bmp", "OK button", Preferences::okButton, Click::Left,
-    "Click OK." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click OK.") };
 // The folder box's list opens on a click on the box (15.bmp shows it open).
 inline constexpr Target folderBox { "14.bmp", "Folder box", Save::folderBox, Click::Left,
-    "Click the Folder box." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Folder box.") };
 inline constexpr Target chosenFolder { "15.bmp", "Folder Reports", Save::chosenFolder, Click::Left,
-    "Click the folder Reports." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the folder Reports.") };
 inline constexpr Target saveButton { "14.bmp", "Save button", Save::saveButton, Click::Left,
-    "Click Save." };
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click Save.") };
 
 inline constexpr std::array<const Target *, 19> targets { &folvanePrinter, &printingPreferencesItem,
     &propertiesItem, &sharingTab, &propertiesOk, &fileMenu, &printItem, &preferencesButton,
     &printButton, &imagesTab, &fontsTab, &colorTab, &securityTab, &outputTab, &aboutTab,
     &preferencesOk, &folderBox, &chosenFolder, &saveButton };
+
+// `text`, one of the words above, in the language of the program's translation.
+inline QString tr(std::string_view text)
+{
+    return QCoreApplication::translate("PracticeTargets", std::string(text).c_str());
+}
 
 } // namespace PracticeTargets
