@@ -61,12 +61,17 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
     const QCommandLineOption narrate(QStringLiteral("narrate"),
         QStringLiteral("Speak each step's line in an MP4 (a step whose line is longer waits for "
                        "the voice)."));
+    const QCommandLineOption language(QStringLiteral("lang"),
+        QStringLiteral("The language of the slides, texts, captions and voice: en, de, es or fr "
+                       "(default: the user's language, as the tutorial takes it from the locale)."),
+        QStringLiteral("CODE"));
     const QCommandLineOption quiet(
         QStringLiteral("quiet"), QStringLiteral("Print nothing but errors."));
     const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("Show this help."));
     const QCommandLineOption version(
         QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({ fps, scale, quality, hold, captions, narrate, quiet, help, version });
+    parser.addOptions(
+        { fps, scale, quality, hold, captions, narrate, language, quiet, help, version });
     if (!parser.parse(QStringList(QStringLiteral("folvane-lesson-export")) + arguments))
         return ExportUsageError { parser.errorText() };
     if (parser.isSet(help)) {
@@ -137,6 +142,13 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
     options.narrate = parser.isSet(narrate);
     if (options.narrate && options.format != ExportOptions::Format::Mp4)
         return ExportUsageError { QStringLiteral("--narrate applies to MP4 output only") };
+    if (parser.isSet(language)) {
+        // A language's code names its files: letters, and a region after an underscore.
+        static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+        options.language = parser.value(language);
+        if (!code.match(options.language).hasMatch())
+            return ExportUsageError { QStringLiteral("--lang takes a language's code, such as de") };
+    }
     options.quiet = parser.isSet(quiet);
     return options;
 }

@@ -22,6 +22,7 @@ struct ExportOptions
     int holdMs = 3000; // how long the last picture stays once the lesson has ended
     bool captions = false; // a WebVTT file beside a WebP or PNG export; a subtitle track in an MP4
     bool narrate = false; // a spoken track in an MP4
+    QString language; // the code of the language to export in; empty: the user's language
 };
 
 // The command line asks for help or the version: the text to print, then end successfully.

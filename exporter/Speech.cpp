@@ -78,7 +78,7 @@ Speech speak(const QStringList &lines, const ExportLanguage &language)
     const Synthesizer &ready = synthesizer();
     if (ready.status != ENS_OK || ready.sampleRate <= 0)
         throw Exception(failure.arg(statusText(ready.status)));
-    const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(language.code);
+    const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(language.voice);
     if (voice != ENS_OK)
         throw Exception(failure.arg(statusText(voice)));
 

@@ -9,9 +9,12 @@
 #include "exporter/WebPWriter.h"
 #include "exporter/WebVtt.h"
 #include "platform/Application.h"
+#include "shell/Language.h"
+#include "shell/Unit1.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -128,6 +131,16 @@ int main(int argc, char *argv[])
     }
     auto &options = std::get<ExportOptions>(parsed);
     options.outputPath = nativeArgument(argc, argv, options.output);
+    const QString translations = Language::translationsFolder();
+    const QStringList languages = Language::available(translations);
+    if (!options.language.isEmpty() && options.language != QLatin1String("en")
+        && !languages.contains(options.language)) {
+        printLine(stderr,
+            QStringLiteral("folvane-lesson-export: no language \"%1\" here: choose one of %2 (see "
+                           "--help)")
+                .arg(options.language, (QStringList(QStringLiteral("en")) + languages).join(u' ')));
+        return 2;
+    }
 
     // Every frame allocates and frees buffers of a few megabytes in Qt and in the encoder; kept in
     // the heap instead of mapped afresh each time, they save half the export's system time.
@@ -142,7 +155,17 @@ int main(int argc, char *argv[])
         QLoggingCategory::setFilterRules(
             QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QApplication app(argc, argv);
-    Application::initialize(QStringLiteral("Folvane Tutorial"));
+    // The lesson in the language asked for, else in the user's, as the tutorial would play it.
+    const QString code = options.language.isEmpty()
+        ? Language::choose(QLocale::system().uiLanguages(), languages)
+        : options.language;
+    if (!Language::use(code, translations)) {
+        printLine(stderr,
+            QStringLiteral("folvane-lesson-export: cannot read the translation for \"%1\" in %2")
+                .arg(code, translations));
+        return 1;
+    }
+    Application::initialize(TForm1::tr("Folvane Tutorial"));
 
     const bool showProgress = !options.quiet && isatty(fileno(stderr));
     try {
@@ -156,7 +179,7 @@ int main(int argc, char *argv[])
             captionsFile = std::make_unique<StagedOutput>(captionsPath(options.outputPath),
                 captionsPath(options.output), StagedOutput::Kind::File);
         }
-        const ExportLanguage &language = exportLanguage();
+        const ExportLanguage &language = exportLanguage(Language::current());
         const QList<ExportStep> steps = exportSteps(lesson);
         Speech speech;
         QList<int> voiceMs;

@@ -48,6 +48,22 @@ QString elementText(QXmlStreamReader &reader)
     return text;
 }
 
+// Writes `text` as the element `name`, each carriage return as <byte value="xd"/>: an XML reader
+// would read a bare one as a line feed.
+void writeText(QXmlStreamWriter &writer, const QString &name, const QString &text)
+{
+    writer.writeStartElement(name);
+    const QStringList parts = text.split(u'\r');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            writer.writeEmptyElement(QStringLiteral("byte"));
+            writer.writeAttribute(QStringLiteral("value"), QStringLiteral("xd"));
+        }
+        writer.writeCharacters(parts[i]);
+    }
+    writer.writeEndElement();
+}
+
 // Each letter as an accented one of about its width.
 QChar accented(QChar letter)
 {
@@ -130,7 +146,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
     writer.writeStartElement(QStringLiteral("TS"));
@@ -141,10 +156,10 @@ int main(int argc, char *argv[])
         writer.writeTextElement(QStringLiteral("name"), context.name);
         for (const Message &message : context.messages) {
             writer.writeStartElement(QStringLiteral("message"));
-            writer.writeTextElement(QStringLiteral("source"), message.source);
+            writeText(writer, QStringLiteral("source"), message.source);
             if (!message.comment.isEmpty())
-                writer.writeTextElement(QStringLiteral("comment"), message.comment);
-            writer.writeTextElement(QStringLiteral("translation"), pseudoText(message.source));
+                writeText(writer, QStringLiteral("comment"), message.comment);
+            writeText(writer, QStringLiteral("translation"), pseudoText(message.source));
             writer.writeEndElement();
         }
         writer.writeEndElement();

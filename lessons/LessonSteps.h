@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -77,10 +78,16 @@ inline constexpr Step printingPreferencesSteps[] = {
     { 29, 30, "1.bmp", 33650, QT_TRANSLATE_NOOP("LessonSteps", "Back in the Printers window.") },
 };
 
-// The captions that the lessons flash on their slides, as the lessons write them; the tutorial
-// shows each in its language.
-inline constexpr std::string_view captions[] = {
-    QT_TRANSLATE_NOOP("LessonSteps", "Conversion from DOC to PDF in progress ..."),
+// The captions that the lessons flash on their slides, as the lessons write them and where they
+// start them (slide points); the tutorial shows each in its language, which must fit the slide.
+struct Caption
+{
+    std::string_view text;
+    QPoint at;
+};
+
+inline constexpr Caption captions[] = {
+    { QT_TRANSLATE_NOOP("LessonSteps", "Conversion from DOC to PDF in progress ..."), { 100, 345 } },
 };
 
 inline constexpr std::array<Lesson, 3> lessons { {

@@ -110,13 +110,15 @@ void TForm1::showLessonEnd()
     m_tryItYourself->show();
     if (!m_player.practising())
         return;
-    const QString result = tr("%1 of %2 steps by yourself")
-                               .arg(m_player.clicksByLearner())
-                               .arg(m_player.practiceClicks());
-    m_practiceResult->setText(result);
-    placeOnStrip(m_practiceResult, resultRight);
+    showPracticeResult(m_player.clicksByLearner(), m_player.practiceClicks());
     m_practiceResult->show();
-    m_narrator.say(result + u'.');
+    m_narrator.say(m_practiceResult->text() + u'.');
+}
+
+void TForm1::showPracticeResult(int byLearner, int clicks)
+{
+    m_practiceResult->setText(tr("%1 of %2 steps by yourself").arg(byLearner).arg(clicks));
+    placeOnStrip(m_practiceResult, resultRight);
 }
 
 void TForm1::hideLessonEnd()

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "primitives/LessonPlayer.h"
 #include "primitives/Narrator.h"
+#include "shell/WindowTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,7 @@ protected:
 
 private:
     friend class FormProbe; // tests drive the private operations one by one
+    friend QList<WindowTexts::Text> WindowTexts::of(TForm1 &form);
 
     // Event handlers.
     void Button3Click();
@@ -102,6 +104,8 @@ private:
     void showTargetOutline(const LessonPlayer::PracticeClick &click, bool drawn);
     // At a lesson's end: "Try it yourself", and after a practice how it went.
     void showLessonEnd();
+    // Places the line that tells how many of the practice's click steps the learner made.
+    void showPracticeResult(int byLearner, int clicks);
     void hideLessonEnd();
     // The keys of a running lesson; false for any other key, or when no lesson runs.
     bool lessonKey(QKeyEvent *event);
