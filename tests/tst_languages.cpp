@@ -1,0 +1,247 @@
+#include "lessons/LessonSteps.h"
+#include "platform/Application.h"
+#include "shell/Language.h"
+#include "shell/WindowTexts.h"
+#include "slides/PracticeTargets.h"
+#include "slides/SlideWords.h"
+#include "support/Fixtures.h"
+#include "support/RecordingDesktop.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString translations = QStringLiteral(FOLVANE_TRANSLATIONS);
+const QString pseudo = QStringLiteral("en_XA");
+
+// What is left of a text once every bracketed part is taken out, innermost first (a lesson's name
+// goes bracketed into a bracketed sentence): nothing but spaces and full stops when all of it was
+// translated into the pseudo-language.
+QString untranslatedPart(QString text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(bracketed);
+    }
+    text.remove(QRegularExpression(QStringLiteral("[\\s.]")));
+    return text;
+}
+
+} // namespace
+
+// The tutorial in the learner's language: which one it speaks, that its texts fit in each, that
+// none is left untranslated, and where a language's slides come from.
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void choosesTheUsersLanguage_data();
+    void choosesTheUsersLanguage();
+    void everyLanguageIsBuilt();
+    void windowTextsFit_data();
+    void windowTextsFit();
+    void longerTextsDoNotFit();
+    void pseudoLanguageLeavesNothingUntranslated();
+    void lessonsTellEverythingTranslated();
+    void slidesComeFromTheLanguagesFolder();
+};
+
+void TestLanguages::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+}
+
+void TestLanguages::cleanup()
+{
+    Language::use(QStringLiteral("en"), translations);
+    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/de")).removeRecursively();
+}
+
+void TestLanguages::choosesTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("chosen");
+    const QStringList ours { "de", "es", "fr" };
+    QTest::newRow("German") << QStringList { "de", "de-Latn-DE", "de-DE" } << ours << "de";
+    QTest::newRow("a region spoken as its language")
+        << QStringList { "de-CH", "de-Latn-CH" } << ours << "de";
+    QTest::newRow("a region with its own translation")
+        << QStringList { "fr-CA" } << QStringList { "fr", "fr_CA" } << "fr_CA";
+    QTest::newRow("the first spoken of several")
+        << QStringList { "pt-BR", "pt", "es", "es-ES" } << ours << "es";
+    QTest::newRow("English before another") << QStringList { "en-GB", "de" } << ours << "en";
+    QTest::newRow("none spoken") << QStringList { "pt-BR", "ja" } << ours << "en";
+    QTest::newRow("the C locale") << QStringList { "C" } << ours << "en";
+    QTest::newRow("no preference") << QStringList {} << ours << "en";
+    QTest::newRow("the pseudo-language when it is there")
+        << QStringList { "en-XA", "en" } << QStringList { "de", "en_XA" } << "en_XA";
+    QTest::newRow("English when it is not") << QStringList { "en-XA", "en" } << ours << "en";
+}
+
+void TestLanguages::choosesTheUsersLanguage()
+{
+    QFETCH(QStringList, preferred);
+    QFETCH(QStringList, available);
+    QFETCH(QString, chosen);
+    QCOMPARE(Language::choose(preferred, available), chosen);
+}
+
+// The build makes a translation of each language beside the programs, each readable.
+void TestLanguages::everyLanguageIsBuilt()
+{
+    QCOMPARE(Language::available(translations), (QStringList { "de", "en_XA", "es", "fr" }));
+    for (const QString &code : Language::available(translations)) {
+        QVERIFY2(Language::use(code, translations), qPrintable(code));
+        QCOMPARE(Language::current(), code);
+    }
+    QVERIFY(!Language::use(QStringLiteral("xx"), translations));
+    QCOMPARE(Language::current(), QStringLiteral("en"));
+}
+
+void TestLanguages::windowTextsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : { "en", "de", "fr", "es" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// What the build checks, with the window's own fonts: no text of the window overflows its place.
+void TestLanguages::windowTextsFit()
+{
+    QFETCH(QString, language);
+    QVERIFY(Language::use(language, translations));
+    RecordingDesktop desktop;
+    TForm1 form(desktop);
+    QStringList problems;
+    for (const WindowTexts::Text &text : WindowTexts::of(form)) {
+        if (!text.problem.isEmpty())
+            problems.append(text.where + QStringLiteral(": ") + text.problem);
+    }
+    QCOMPARE(problems, QStringList());
+}
+
+// The check finds texts that overflow: the pseudo-language's descriptions are a third longer than
+// the English lines, which already fill most of the window's width, and so is the caption.
+void TestLanguages::longerTextsDoNotFit()
+{
+    QVERIFY(Language::use(pseudo, translations));
+    RecordingDesktop desktop;
+    TForm1 form(desktop);
+    QStringList overflowing;
+    for (const WindowTexts::Text &text : WindowTexts::of(form)) {
+        if (!text.problem.isEmpty())
+            overflowing.append(text.where);
+    }
+    for (const char *where : { "Label1 over Button4", "Label1 over Button5", "caption" })
+        QVERIFY2(overflowing.contains(QLatin1String(where)), where);
+    QVERIFY(!overflowing.contains(QStringLiteral("Button3")));
+}
+
+// In the pseudo-language every text that the window shows or tells, and every word of the slides,
+// steps and practice targets, is translated: a text left in English stands out.
+void TestLanguages::pseudoLanguageLeavesNothingUntranslated()
+{
+    QVERIFY(Language::use(pseudo, translations));
+    RecordingDesktop desktop;
+    TForm1 form(desktop);
+    QStringList untranslated;
+    const auto check = [&](const QString &where, const QString &text) {
+        if (text.isEmpty() || !untranslatedPart(text).isEmpty())
+            untranslated.append(where + QStringLiteral(": ") + text);
+    };
+    for (const WindowTexts::Text &text : WindowTexts::of(form))
+        check(text.where, text.text);
+    for (const SlideWords::Slide &slide : SlideWords::slides)
+        check(QStringLiteral("slide words"), SlideWords::tr(slide.text));
+    for (const SlideWords::Target &target : SlideWords::targets)
+        check(QStringLiteral("target words"), SlideWords::tr(target.words));
+    for (const SlideWords::Outline &outline : SlideWords::outlines)
+        check(QStringLiteral("outline words"), SlideWords::tr(outline.words));
+    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+        for (const LessonSteps::Step &step : lesson.steps)
+            check(QStringLiteral("step line"), LessonSteps::tr(step.line));
+    }
+    for (const PracticeTargets::Target *target : PracticeTargets::targets)
+        check(QStringLiteral("practice words"), PracticeTargets::tr(target->words));
+    QCOMPARE(untranslated, QStringList());
+}
+
+// What a lesson and its practice tell assistive technology as they play, start to end, in the
+// pseudo-language: all of it translated.
+void TestLanguages::lessonsTellEverythingTranslated()
+{
+    QVERIFY(Language::use(pseudo, translations));
+    writeFixtureSlides();
+    RecordingDesktop desktop;
+    const std::unique_ptr<TForm1> form = shownWindow(desktop);
+    QVERIFY(form);
+    QStringList told;
+    const auto note = [&] {
+        const QString description = form->Image1->accessibleDescription();
+        if (told.isEmpty() || told.last() != description)
+            told.append(description);
+    };
+    desktop.onSleep = note;
+    desktop.onPump = note;
+    QTest::mouseClick(lessonButton(*form, QStringLiteral("Printer Properties")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    note();
+    // The practice plays in virtual time: each click is shown the way after its wait.
+    QTest::keyClick(form.get(), Qt::Key_T);
+    QCoreApplication::processEvents();
+    note();
+    QVERIFY(told.size() > 10);
+    QStringList untranslated;
+    for (const QString &text : std::as_const(told)) {
+        if (!untranslatedPart(text).isEmpty())
+            untranslated.append(text);
+    }
+    QCOMPARE(untranslated, QStringList());
+    QVERIFY(form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->isVisible());
+}
+
+// A language's slides are read from its folder beside the program; without that folder, the
+// English ones are; a folder that lacks a slide is refused like the English one.
+void TestLanguages::slidesComeFromTheLanguagesFolder()
+{
+    writeFixtureSlides();
+    QVERIFY(Language::use(QStringLiteral("de"), translations));
+    RecordingDesktop desktop;
+    TForm1 form(desktop);
+    FormProbe probe(form);
+    const QString slide = QStringLiteral("1.bmp");
+
+    probe.ShowSlide(slide);
+    QCOMPARE(form.Image1->picture().pixel(10, 10), fixtureColor(slide));
+
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QVERIFY(folder.mkpath(QStringLiteral("de")));
+    QImage german(fixtureSlide(slide));
+    german.fill(QColor(0x20, 0x40, 0x60));
+    QVERIFY(german.save(folder.filePath(QStringLiteral("de/1.bmp")), "BMP"));
+    probe.ShowSlide(slide);
+    QCOMPARE(form.Image1->picture().pixel(10, 10), german.pixel(10, 10));
+
+    const std::optional<QString> error = reportedError(
+        [&] { Application::dispatch([&] { probe.ShowSlide(QStringLiteral("2.bmp")); }); });
+    QVERIFY(error);
+    QVERIFY2(error->contains(QDir::toNativeSeparators(folder.filePath(QStringLiteral("de/2.bmp")))),
+        qPrintable(*error));
+    QCOMPARE(form.Image1->picture().pixel(10, 10), german.pixel(10, 10));
+
+    QVERIFY(Language::use(QStringLiteral("en"), translations));
+    probe.ShowSlide(slide);
+    QCOMPARE(form.Image1->picture().pixel(10, 10), fixtureColor(slide));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
