@@ -49,6 +49,8 @@ private slots:
     void windowTextsFit_data();
     void windowTextsFit();
     void longerTextsDoNotFit();
+    void stepLinesCanBeSaidInTime_data();
+    void stepLinesCanBeSaidInTime();
     void pseudoLanguageLeavesNothingUntranslated();
     void lessonsTellEverythingTranslated();
     void slidesComeFromTheLanguagesFolder();
@@ -144,6 +146,35 @@ void TestLanguages::longerTextsDoNotFit()
     for (const char *where : { "Label1 over Button4", "Label1 over Button5", "caption" })
         QVERIFY2(overflowing.contains(QLatin1String(where)), where);
     QVERIFY(!overflowing.contains(QStringLiteral("Button3")));
+}
+
+void TestLanguages::stepLinesCanBeSaidInTime_data()
+{
+    windowTextsFit_data();
+}
+
+// As in English, each step's line can be said in its step's time on screen at 180 words a
+// minute, three a second to the nearest word; the last step stays on screen after the lesson.
+void TestLanguages::stepLinesCanBeSaidInTime()
+{
+    QFETCH(QString, language);
+    QVERIFY(Language::use(language, translations));
+    QStringList tooLong;
+    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+        for (std::size_t i = 0; i + 1 < lesson.steps.size(); ++i) {
+            const QString line = LessonSteps::tr(lesson.steps[i].line);
+            const qsizetype words = line.split(u' ', Qt::SkipEmptyParts).size();
+            const qsizetype fits = (LessonSteps::stepTime(lesson, i).count() * 3 + 500) / 1000;
+            if (words > fits)
+                tooLong.append(QStringLiteral("%1 step %2: \"%3\" has %4 words, %5 fit")
+                                   .arg(LessonSteps::toQString(lesson.name))
+                                   .arg(i + 1)
+                                   .arg(line)
+                                   .arg(words)
+                                   .arg(fits));
+        }
+    }
+    QCOMPARE(tooLong, QStringList());
 }
 
 // In the pseudo-language every text that the window shows or tells, and every word of the slides,
