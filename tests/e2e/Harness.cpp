@@ -319,6 +319,10 @@ Tutorial::Tutorial(XServer &server, const QString &executable)
         QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
     m_environment.insert(
         QStringLiteral("CUPS_SERVER"), m_dir.filePath(QStringLiteral("no-print-server")));
+    // In English, whatever language the machine speaks; a test may ask for another.
+    for (const char *variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        m_environment.remove(QString::fromLatin1(variable));
+    m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_process.setProgram(executable);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
 }
