@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
@@ -52,6 +53,7 @@ private slots:
     void captionsFollowTheSteps_data();
     void captionsFollowTheSteps();
     void mp4CaptionsAreTheSameCues();
+    void frenchShowsTheFrenchSlidesAndLines();
     void narrationSpeaksEachLineWithItsStep();
     void narrationWaitsForALongLine();
     void missingVoiceLeavesNothing_data();
@@ -246,6 +248,10 @@ void TestExport::start(QProcess &process, const QStringList &arguments, const La
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    // In English, whatever language the machine speaks, unless the launch asks for another.
+    for (const char *variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     for (auto setting = launch.environment.cbegin(); setting != launch.environment.cend();
          ++setting) {
         if (setting.value().isNull())
@@ -650,6 +656,81 @@ void TestExport::mp4CaptionsAreTheSameCues()
     QCOMPARE(*inVideo, *written);
 }
 
+// In French, asked for or as the user's language: the frames show the French slides where the
+// English ones show, and the captions are the French step lines; the subtitle track says French.
+void TestExport::frenchShowsTheFrenchSlidesAndLines()
+{
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(FOLVANE_TRANSLATIONS "/folvane_fr.qm")));
+    QTemporaryDir work;
+    Launch launch;
+    launch.folder = work.path();
+    const Run asked = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"),
+                              QStringLiteral("--lang"), QStringLiteral("fr"),
+                              QStringLiteral("printer-properties"), QStringLiteral("fr.webp") },
+        launch);
+    QVERIFY2(asked.status == 0, qPrintable(asked.err));
+    launch.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr_FR:en"));
+    const Run local = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"),
+                              QStringLiteral("printer-properties"), QStringLiteral("local.mp4") },
+        launch);
+    QVERIFY2(local.status == 0, qPrintable(local.err));
+    const QDir folder(work.path());
+
+    // Where each step opens its slide, the frame shows the French picture, which differs from the
+    // English one, but for the pointer.
+    const QList<Frame> frames = readWebP(folder.filePath(QStringLiteral("fr.webp")));
+    const LessonSteps::Lesson &steps = *LessonSteps::lesson(QStringLiteral("Printer Properties"));
+    const QDir programFolder = QFileInfo(QStringLiteral(FOLVANE_EXPORTER_PROGRAM)).dir();
+    const auto differing = [](const QImage &a, const QImage &b) {
+        int count = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y);
+        return count;
+    };
+    for (const LessonSteps::Step &step : steps.steps) {
+        const QString name = LessonSteps::toQString(step.slide);
+        const QImage shown
+            = at(frames, step.startMs).image.copy(QRect(slideOrigin, QSize(668, 533)));
+        const QImage frenchSlide
+            = QImage(programFolder.filePath(QStringLiteral("fr/") + name)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!frenchSlide.isNull(), qPrintable(name));
+        const int offFrench = differing(shown, frenchSlide);
+        const int offEnglish = differing(shown, slide(name));
+        // The pointer covers less than 20 x 20 pixels.
+        QVERIFY2(offFrench < 400 && offEnglish > 1000,
+            qPrintable(QStringLiteral("%1 at %2 ms: %3 pixels off the French slide, %4 off the "
+                                      "English one")
+                           .arg(name)
+                           .arg(step.startMs)
+                           .arg(offFrench)
+                           .arg(offEnglish)));
+    }
+
+    // The captions, beside the WebP and in the MP4 of the French user, are the French lines.
+    QFile file(folder.filePath(QStringLiteral("fr.vtt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const auto cues = parseWebVtt(file.readAll(), false, error);
+    QVERIFY2(cues, qPrintable(error));
+    QCOMPARE(cues->size(), qsizetype(steps.steps.size()));
+    for (qsizetype i = 0; i < cues->size(); ++i) {
+        const QString english = LessonSteps::toQString(steps.steps[std::size_t(i)].line);
+        const QString line = french.translate("LessonSteps", english.toUtf8().constData());
+        QVERIFY2(!line.isEmpty() && line != english, qPrintable(english));
+        QCOMPARE(cues->at(i).text, line);
+    }
+    const QString video = folder.filePath(QStringLiteral("local.mp4"));
+    const auto inVideo = parseWebVtt(mp4Captions(video), true, error);
+    QVERIFY2(inVideo, qPrintable(error));
+    QCOMPARE(*inVideo, *cues);
+    const QByteArray streams = ffTool(QStringLiteral("ffprobe"),
+        { QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type:stream_tags=language"),
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), video });
+    QCOMPARE(streams, QByteArray("video,und\nsubtitle,fra\n"));
+}
+
 // A narrated MP4 has one English AAC track as long as its video. Each line sounds from its step's
 // start; after a line has been said (its caption then ends), nothing sounds until the next one.
 void TestExport::narrationSpeaksEachLineWithItsStep()
@@ -882,6 +963,11 @@ void TestExport::badCommandLines_data()
         QTest::addRow("hold of %s", hold) << QStringList { "--hold", hold, "essentials",
             "out.webp" } << 2 << "--hold takes seconds above 0 and at most 60, to the millisecond";
     }
+    QTest::newRow("unknown language") << QStringList { "--lang", "xx", "essentials", "out.webp" }
+                                      << 2 << "no language \"xx\" here: choose one of en de";
+    QTest::newRow("a path for a language")
+        << QStringList { "--lang", "../de", "essentials", "out.webp" } << 2
+        << "--lang takes a language's code, such as de";
     QTest::newRow("narrated WebP") << QStringList { "--narrate", "essentials", "out.webp" } << 2
                                    << "--narrate applies to MP4 output only";
     QTest::newRow("narrated PNG frames") << QStringList { "--narrate", "essentials", "out/" } << 2
