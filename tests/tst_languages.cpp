@@ -54,6 +54,8 @@ private slots:
     void pseudoLanguageLeavesNothingUntranslated();
     void lessonsTellEverythingTranslated();
     void slidesComeFromTheLanguagesFolder();
+    void desktopFilesNameTheTutorialAsItsWindowDoes_data();
+    void desktopFilesNameTheTutorialAsItsWindowDoes();
 };
 
 void TestLanguages::initTestCase()
@@ -272,6 +274,34 @@ void TestLanguages::slidesComeFromTheLanguagesFolder()
     QVERIFY(Language::use(QStringLiteral("en"), translations));
     probe.ShowSlide(slide);
     QCOMPARE(form.Image1->picture().pixel(10, 10), fixtureColor(slide));
+}
+
+void TestLanguages::desktopFilesNameTheTutorialAsItsWindowDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : { "de", "fr", "es" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The desktop's menu and software centre name the tutorial in each language as its window title
+// does.
+void TestLanguages::desktopFilesNameTheTutorialAsItsWindowDoes()
+{
+    QFETCH(QString, language);
+    QVERIFY(Language::use(language, translations));
+    const QString title = TForm1::tr("Folvane Tutorial");
+    QVERIFY(title != QLatin1String("Folvane Tutorial"));
+
+    QFile entry(QStringLiteral(FOLVANE_SOURCE_DIR "/data/org.folvane.Tutorial.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("Name[%1]=%2").arg(language, title)));
+
+    QFile metainfo(QStringLiteral(FOLVANE_SOURCE_DIR "/data/org.folvane.Tutorial.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString expected = QStringLiteral("<name xml:lang=\"%1\">%2</name>")
+                                 .arg(language, title.toHtmlEscaped());
+    QVERIFY2(QString::fromUtf8(metainfo.readAll()).contains(expected), qPrintable(expected));
 }
 
 QTEST_MAIN(TestLanguages)
