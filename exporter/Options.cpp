@@ -147,7 +147,8 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
         options.language = parser.value(language);
         if (!code.match(options.language).hasMatch())
-            return ExportUsageError { QStringLiteral("--lang takes a language's code, such as de") };
+            return ExportUsageError { QStringLiteral(
+                "--lang takes a language's code, such as de") };
     }
     options.quiet = parser.isSet(quiet);
     return options;

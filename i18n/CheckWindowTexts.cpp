@@ -31,9 +31,9 @@ int main(int argc, char *argv[])
 {
     // The measures must not depend on a display, its scaling or a desktop theme.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *variable : { "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-             "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-             "QT_FONT_DPI" })
+    for (const char *variable :
+        { "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+            "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_FONT_DPI" })
         qunsetenv(variable);
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     if (warnOnly)
         arguments.removeFirst();
     if (arguments.size() < 2) {
-        std::fputs("usage: folvane-window-texts [--warn] TRANSLATIONS-FOLDER LANGUAGE...\n", stderr);
+        std::fputs(
+            "usage: folvane-window-texts [--warn] TRANSLATIONS-FOLDER LANGUAGE...\n", stderr);
         return 2;
     }
     Application::initialize(QStringLiteral("Folvane Tutorial"));
@@ -61,7 +62,8 @@ int main(int argc, char *argv[])
             ++problems;
             std::fprintf(stderr, "folvane-window-texts: %s%s: %s \"%s\" does not fit: %s\n",
                 warnOnly ? "warning: " : "", qPrintable(language), qPrintable(text.where),
-                qPrintable(QString(text.text).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))),
+                qPrintable(
+                    QString(text.text).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))),
                 qPrintable(text.problem));
         }
     }

@@ -35,8 +35,8 @@ QString elementText(QXmlStreamReader &reader)
         case QXmlStreamReader::StartElement:
             ++depth;
             if (reader.name() == QLatin1String("byte"))
-                text += QChar(reader.attributes().value(QLatin1String("value")).mid(1).toUInt(
-                    nullptr, 16));
+                text += QChar(
+                    reader.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
             break;
         case QXmlStreamReader::EndElement:
             --depth;

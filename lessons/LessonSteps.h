@@ -37,10 +37,14 @@ struct Lesson
 };
 
 inline constexpr Step essentialsSteps[] = {
-    { 2, 4, "1.bmp", 0, QT_TRANSLATE_NOOP("LessonSteps", "The Folvane printer, the default, in the Printers window.") },
+    { 2, 4, "1.bmp", 0,
+        QT_TRANSLATE_NOOP(
+            "LessonSteps", "The Folvane printer, the default, in the Printers window.") },
     { 5, 6, "10.bmp", 3950, QT_TRANSLATE_NOOP("LessonSteps", "The document to print.") },
     { 7, 9, "11.bmp", 5900, QT_TRANSLATE_NOOP("LessonSteps", "File menu, Print.") },
-    { 10, 14, "12.bmp", 7350, QT_TRANSLATE_NOOP("LessonSteps", "The Print dialog: the Folvane printer, then Preferences.") },
+    { 10, 14, "12.bmp", 7350,
+        QT_TRANSLATE_NOOP(
+            "LessonSteps", "The Print dialog: the Folvane printer, then Preferences.") },
     { 15, 16, "A.bmp", 12750, QT_TRANSLATE_NOOP("LessonSteps", "General tab.") },
     { 17, 18, "B.bmp", 13650, QT_TRANSLATE_NOOP("LessonSteps", "Images tab.") },
     { 19, 20, "C.bmp", 14550, QT_TRANSLATE_NOOP("LessonSteps", "Fonts tab.") },
@@ -49,31 +53,45 @@ inline constexpr Step essentialsSteps[] = {
     { 25, 26, "F.bmp", 16650, QT_TRANSLATE_NOOP("LessonSteps", "Output tab.") },
     { 27, 29, "G.bmp", 17550, QT_TRANSLATE_NOOP("LessonSteps", "About tab, then OK.") },
     { 30, 32, "12.bmp", 19500, QT_TRANSLATE_NOOP("LessonSteps", "Print dialog: Print.") },
-    { 33, 34, "14.bmp", 21450, QT_TRANSLATE_NOOP("LessonSteps", "Save PDF File: title, author, file name, folder.") },
+    { 33, 34, "14.bmp", 21450,
+        QT_TRANSLATE_NOOP("LessonSteps", "Save PDF File: title, author, file name, folder.") },
     { 35, 37, "15.bmp", 24450, QT_TRANSLATE_NOOP("LessonSteps", "Choose the folder Reports.") },
     { 38, 40, "14.bmp", 26400, QT_TRANSLATE_NOOP("LessonSteps", "Back in Save PDF File: Save.") },
-    { 41, 42, "10.bmp", 29350, QT_TRANSLATE_NOOP("LessonSteps", "Folvane converts the document from DOC to PDF.") },
+    { 41, 42, "10.bmp", 29350,
+        QT_TRANSLATE_NOOP("LessonSteps", "Folvane converts the document from DOC to PDF.") },
     { 43, 44, "16.bmp", 38350, QT_TRANSLATE_NOOP("LessonSteps", "Your PDF is ready.") },
     { 45, 47, "17.bmp", 39850, QT_TRANSLATE_NOOP("LessonSteps", "The PDF opens in the viewer.") },
 };
 
 inline constexpr Step printerPropertiesSteps[] = {
-    { 2, 4, "1.bmp", 0, QT_TRANSLATE_NOOP("LessonSteps", "The Folvane printer, the default, in the Printers window.") },
+    { 2, 4, "1.bmp", 0,
+        QT_TRANSLATE_NOOP(
+            "LessonSteps", "The Folvane printer, the default, in the Printers window.") },
     { 5, 7, "3.bmp", 3950, QT_TRANSLATE_NOOP("LessonSteps", "Its menu: Properties.") },
     { 8, 10, "4.bmp", 5900, QT_TRANSLATE_NOOP("LessonSteps", "Properties: the Sharing tab.") },
-    { 11, 14, "5.bmp", 7900, QT_TRANSLATE_NOOP("LessonSteps", "Sharing: share this printer as Folvane, then OK.") },
-    { 15, 19, "1.bmp", 12850, QT_TRANSLATE_NOOP("LessonSteps", "Before and after: the printer, now shared.") },
+    { 11, 14, "5.bmp", 7900,
+        QT_TRANSLATE_NOOP("LessonSteps", "Sharing: share this printer as Folvane, then OK.") },
+    { 15, 19, "1.bmp", 12850,
+        QT_TRANSLATE_NOOP("LessonSteps", "Before and after: the printer, now shared.") },
 };
 
 inline constexpr Step printingPreferencesSteps[] = {
-    { 2, 4, "1.bmp", 0, QT_TRANSLATE_NOOP("LessonSteps", "The Folvane printer, the default, in the Printers window.") },
+    { 2, 4, "1.bmp", 0,
+        QT_TRANSLATE_NOOP(
+            "LessonSteps", "The Folvane printer, the default, in the Printers window.") },
     { 5, 7, "2.bmp", 3950, QT_TRANSLATE_NOOP("LessonSteps", "Its menu: Printing Preferences.") },
-    { 8, 10, "A.bmp", 6900, QT_TRANSLATE_NOOP("LessonSteps", "General tab: title, author, web viewing, bookmarks.") },
-    { 11, 13, "B.bmp", 10800, QT_TRANSLATE_NOOP("LessonSteps", "Images tab: how images are reduced and compressed.") },
-    { 14, 16, "C.bmp", 14700, QT_TRANSLATE_NOOP("LessonSteps", "Fonts tab: which fonts are embedded.") },
-    { 17, 19, "D.bmp", 18600, QT_TRANSLATE_NOOP("LessonSteps", "Color tab: how colors are kept or converted.") },
-    { 20, 22, "E.bmp", 22200, QT_TRANSLATE_NOOP("LessonSteps", "Security tab: passwords and permissions.") },
-    { 23, 25, "F.bmp", 25800, QT_TRANSLATE_NOOP("LessonSteps", "Output tab: what happens when the PDF is ready.") },
+    { 8, 10, "A.bmp", 6900,
+        QT_TRANSLATE_NOOP("LessonSteps", "General tab: title, author, web viewing, bookmarks.") },
+    { 11, 13, "B.bmp", 10800,
+        QT_TRANSLATE_NOOP("LessonSteps", "Images tab: how images are reduced and compressed.") },
+    { 14, 16, "C.bmp", 14700,
+        QT_TRANSLATE_NOOP("LessonSteps", "Fonts tab: which fonts are embedded.") },
+    { 17, 19, "D.bmp", 18600,
+        QT_TRANSLATE_NOOP("LessonSteps", "Color tab: how colors are kept or converted.") },
+    { 20, 22, "E.bmp", 22200,
+        QT_TRANSLATE_NOOP("LessonSteps", "Security tab: passwords and permissions.") },
+    { 23, 25, "F.bmp", 25800,
+        QT_TRANSLATE_NOOP("LessonSteps", "Output tab: what happens when the PDF is ready.") },
     { 26, 28, "G.bmp", 29700, QT_TRANSLATE_NOOP("LessonSteps", "About tab, then OK.") },
     { 29, 30, "1.bmp", 33650, QT_TRANSLATE_NOOP("LessonSteps", "Back in the Printers window.") },
 };
@@ -87,7 +105,8 @@ struct Caption
 };
 
 inline constexpr Caption captions[] = {
-    { QT_TRANSLATE_NOOP("LessonSteps", "Conversion from DOC to PDF in progress ..."), { 100, 345 } },
+    { QT_TRANSLATE_NOOP("LessonSteps", "Conversion from DOC to PDF in progress ..."),
+        { 100, 345 } },
 };
 
 inline constexpr std::array<Lesson, 3> lessons { {

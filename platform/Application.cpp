@@ -271,8 +271,9 @@ QByteArray exeName()
     for (;;) {
         const ssize_t size = ::readlink("/proc/self/exe", target.data(), size_t(target.size()));
         if (size < 0) {
-            throw Exception(QCoreApplication::translate("Application", "Cannot find the program's own file. %1")
-                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+            throw Exception(
+                QCoreApplication::translate("Application", "Cannot find the program's own file. %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (size < target.size())
             return target.left(size);
@@ -288,7 +289,8 @@ QByteArray exeName()
 #else
     const QString path = QCoreApplication::applicationFilePath();
     if (!QDir::isAbsolutePath(path))
-        throw Exception(QCoreApplication::translate("Application", "Cannot find the program's own file."));
+        throw Exception(
+            QCoreApplication::translate("Application", "Cannot find the program's own file."));
     return QFile::encodeName(path);
 #endif
 }

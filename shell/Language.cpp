@@ -82,8 +82,8 @@ bool use(const QString &code, const QString &folder)
     installed.code = code;
     // The error box's OK button and the like, where the system has Qt's translations.
     auto qts = std::make_unique<QTranslator>();
-    if (qts->load(QStringLiteral("qtbase_") + code,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qts->load(
+            QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qts.get());
         installed.qts = std::move(qts);
     }

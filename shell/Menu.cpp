@@ -6,28 +6,28 @@ QString essentialsDescription()
 {
     return TForm1::tr(
         "You will learn how to create PDF files by printing your document from Microsoft Word to "
-    "your\r\n"
-    "Folvane printer. After taking this lession, you will know how to create PDFs from "
-    "virtually all\r\n"
-    "Microsoft Windows applications.");
+        "your\r\n"
+        "Folvane printer. After taking this lession, you will know how to create PDFs from "
+        "virtually all\r\n"
+        "Microsoft Windows applications.");
 }
 
 QString printerPropertiesDescription()
 {
     return TForm1::tr(
         "You will learn all the properties of the Folvane printer. We will show you how to share "
-    "your\r\n"
-    "Folvane printer for other computers across the network.");
+        "your\r\n"
+        "Folvane printer for other computers across the network.");
 }
 
 QString printingPreferencesDescription()
 {
     return TForm1::tr(
         "Printing Preferences are the configuration windows for Folvane printer driver. You will "
-    "see the\r\n"
-    "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, "
-    "Output.\r\n"
-    "Each tab provides several options for generating the PDF files of your preferences.");
+        "see the\r\n"
+        "Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, "
+        "Output.\r\n"
+        "Each tab provides several options for generating the PDF files of your preferences.");
 }
 
 // For assistive technology the description is one line: the label's line breaks fall mid-sentence.
@@ -65,8 +65,8 @@ void TForm1::describeControls()
             if (lesson->isHidden()) // pressed by assistive technology during a lesson: ignored
                 return;
             m_narrator.say(tr("%1 lesson started. Space pauses and goes on; the right "
-                                          "and left arrows go to the next and the previous step; "
-                                          "Escape leaves the lesson.")
+                              "and left arrows go to the next and the previous step; "
+                              "Escape leaves the lesson.")
                                .arg(lesson->text()));
         });
     }
@@ -93,8 +93,8 @@ void TForm1::TryItYourselfMouseMove()
 {
     setDescription(Label1,
         tr("Try it yourself: the lesson again, and you make its clicks. Click where "
-                       "it asks;\r\nafter 10 s it shows you where, after 20 s or on Enter it "
-                       "shows the way. Space pauses."));
+           "it asks;\r\nafter 10 s it shows you where, after 20 s or on Enter it "
+           "shows the way. Space pauses."));
     Label1->show();
 }
 

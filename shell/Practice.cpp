@@ -70,7 +70,7 @@ void TForm1::TryItYourselfClick()
     if (!m_lastLesson || !m_lastLessonPlayed)
         return;
     m_narrator.say(tr("%1 practice started. Make the clicks the lesson asks for; Enter "
-                                  "shows the way; Space pauses; Escape leaves.")
+                      "shows the way; Space pauses; Escape leaves.")
                        .arg(m_lastLesson->text()));
     playLesson(m_lastLesson, m_lastLessonPlayed, true);
 }

@@ -64,8 +64,8 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Button6 = createButton(tr("Folvane Printer Properties"), 173, 328, 273);
     Button1->hide();
     // Beside Exit on the strip below the slide, never over it.
-    m_pausedMarker = new QLabel(
-        tr("Paused: Space or P goes on, Left and Right step, Esc leaves"), this);
+    m_pausedMarker
+        = new QLabel(tr("Paused: Space or P goes on, Left and Right step, Esc leaves"), this);
     m_pausedMarker->setObjectName(QStringLiteral("Paused"));
     m_pausedMarker->setAutoFillBackground(true);
     m_pausedMarker->setMargin(4);
@@ -224,26 +224,23 @@ QList<TForm1::LessonControl> TForm1::lessonControls()
 {
     return {
         { { Qt::Key_Space, Qt::Key_P }, true,
-            { tr("Pause or go on"),
-                tr("Holds the lesson, or lets it go on"), QStringLiteral("Space"),
-                [this] { m_player.togglePause(); } } },
+            { tr("Pause or go on"), tr("Holds the lesson, or lets it go on"),
+                QStringLiteral("Space"), [this] { m_player.togglePause(); } } },
         { { Qt::Key_Right }, false,
-            { tr("Next step"), tr("Goes to the lesson's next step"),
-                QStringLiteral("Right"), [this] { m_player.goToStep(m_player.step() + 1); } } },
+            { tr("Next step"), tr("Goes to the lesson's next step"), QStringLiteral("Right"),
+                [this] { m_player.goToStep(m_player.step() + 1); } } },
         { { Qt::Key_Left }, false,
-            { tr("Previous step"), tr("Goes back to the step before"),
-                QStringLiteral("Left"), [this] { m_player.goToStep(m_player.step() - 1); } } },
+            { tr("Previous step"), tr("Goes back to the step before"), QStringLiteral("Left"),
+                [this] { m_player.goToStep(m_player.step() - 1); } } },
         { { Qt::Key_Home }, false,
-            { tr("Lesson start"), tr("Plays the lesson from its start"),
-                QStringLiteral("Home"), [this] { m_player.goToStep(0); } } },
+            { tr("Lesson start"), tr("Plays the lesson from its start"), QStringLiteral("Home"),
+                [this] { m_player.goToStep(0); } } },
         { { Qt::Key_Escape }, false,
-            { tr("Leave lesson"), tr("Returns to the lesson menu"),
-                QStringLiteral("Escape"),
+            { tr("Leave lesson"), tr("Returns to the lesson menu"), QStringLiteral("Escape"),
                 [this] { m_player.stop(LessonPlayer::Interrupted::Stop); } } },
         // Enter or H ("show me"): the lesson shows the way to the practice step's click.
         { { Qt::Key_Return, Qt::Key_Enter, Qt::Key_H }, false,
-            { tr("Show the way"),
-                tr("Shows where the practice step's click goes, and goes on"),
+            { tr("Show the way"), tr("Shows where the practice step's click goes, and goes on"),
                 QStringLiteral("Return"), [this] { m_player.showTheWay(); } },
             true },
     };

@@ -31,7 +31,8 @@ QString buttonProblem(const QPushButton *button, const QString &caption)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = caption;
-    const QRect label = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect label
+        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int width = button->fontMetrics().horizontalAdvance(withoutAccessKey(caption));
     if (width <= label.width())
         return {};
@@ -70,17 +71,20 @@ QList<Text> of(TForm1 &form)
     texts.append({ QStringLiteral("window description"), form.accessibleDescription(), {} });
     texts.append({ QStringLiteral("picture's name"), form.Image1->accessibleName(), {} });
 
-    const QList<std::pair<QString, QPushButton *>> buttons { { QStringLiteral("Button1"), form.Button1 },
+    const QList<std::pair<QString, QPushButton *>> buttons { { QStringLiteral("Button1"),
+                                                                 form.Button1 },
         { QStringLiteral("Button3"), form.Button3 }, { QStringLiteral("Button4"), form.Button4 },
         { QStringLiteral("Button5"), form.Button5 }, { QStringLiteral("Button6"), form.Button6 },
         { QStringLiteral("TryItYourself"), form.m_tryItYourself } };
     for (const auto &[name, button] : buttons) {
         texts.append({ name, button->text(), buttonProblem(button, button->text()) });
-        texts.append({ name + QStringLiteral(" description"), button->accessibleDescription(), {} });
+        texts.append(
+            { name + QStringLiteral(" description"), button->accessibleDescription(), {} });
     }
     // Button1 reads Back once a lesson has ended.
     const QString back = TForm1::tr("&Back");
-    texts.append({ QStringLiteral("Button1 after a lesson"), back, buttonProblem(form.Button1, back) });
+    texts.append(
+        { QStringLiteral("Button1 after a lesson"), back, buttonProblem(form.Button1, back) });
 
     // The descriptions, each shown in the label as the pointer shows it.
     const QList<std::pair<QString, void (TForm1::*)()>> hovers {
@@ -96,7 +100,9 @@ QList<Text> of(TForm1 &form)
         const QRect label = form.Label1->geometry();
         QString problem;
         if (label.right() >= descriptionRight)
-            problem = QStringLiteral("ends at x %1, past x %2").arg(label.right()).arg(descriptionRight - 1);
+            problem = QStringLiteral("ends at x %1, past x %2")
+                          .arg(label.right())
+                          .arg(descriptionRight - 1);
         else if (label.bottom() > descriptionBottom)
             problem = QStringLiteral("ends at y %1, below the slide's last row %2")
                           .arg(label.bottom())
@@ -122,7 +128,8 @@ QList<Text> of(TForm1 &form)
     texts.append({ QStringLiteral("Paused marker"), form.m_pausedMarker->text(),
         stripProblem(form.m_pausedMarker) });
     for (const PracticeTargets::Target *target : PracticeTargets::targets) {
-        LessonPlayer::PracticeClick click { 0, {}, target->rect, target->click, PracticeTargets::tr(target->words) };
+        LessonPlayer::PracticeClick click { 0, {}, target->rect, target->click,
+            PracticeTargets::tr(target->words) };
         form.showHint(&click);
         texts.append({ QStringLiteral("Hint"), form.m_hint->text(), stripProblem(form.m_hint) });
     }

@@ -49,7 +49,8 @@ inline constexpr Target fileMenu { "10.bmp", "File menu", Writer::fileMenuTitle,
 inline constexpr Target printItem { "11.bmp", "Print item", Writer::printItem, Click::Left,
     QT_TRANSLATE_NOOP("PracticeTargets", "Click Print… in the File menu.") };
 inline constexpr Target preferencesButton { "12.bmp", "Preferences button",
-    Print::preferencesButton, Click::Left, QT_TRANSLATE_NOOP("PracticeTargets", "Click the Preferences… button.") };
+    Print::preferencesButton, Click::Left,
+    QT_TRANSLATE_NOOP("PracticeTargets", "Click the Preferences… button.") };
 inline constexpr Target printButton { "12.bmp", "Print button", Print::printButton, Click::Left,
     QT_TRANSLATE_NOOP("PracticeTargets", "Click the Print button.") };
 inline constexpr Target imagesTab { "A.bmp", "Images tab", Preferences::tabs[1], Click::Left,

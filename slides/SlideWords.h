@@ -26,49 +26,79 @@ struct Slide
 
 // One for each slide of the list, in the list's order.
 inline constexpr std::array<Slide, slideFileNames.size()> slides { {
-    { "0.bmp", QT_TRANSLATE_NOOP("SlideWords", "The Printers window. The Folvane printer is now shared.") },
-    { "1.bmp", QT_TRANSLATE_NOOP("SlideWords", "The Printers window. The Folvane printer is selected and marked as the default.") },
+    { "0.bmp",
+        QT_TRANSLATE_NOOP(
+            "SlideWords", "The Printers window. The Folvane printer is now shared.") },
+    { "1.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The Printers window. The Folvane printer is selected and marked as the default.") },
     { "2.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "The Printers window with the Folvane printer's menu open; Printing Preferences… is "
-        "highlighted.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The Printers window with the Folvane printer's menu open; Printing Preferences… is "
+            "highlighted.") },
     { "3.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "The Printers window with the Folvane printer's menu open; Properties is "
-        "highlighted.") },
-    { "4.bmp", QT_TRANSLATE_NOOP("SlideWords", "Folvane Properties, General tab: the printer's name, model and features.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The Printers window with the Folvane printer's menu open; Properties is "
+            "highlighted.") },
+    { "4.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Properties, General tab: the printer's name, model and features.") },
     { "5.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Properties, Sharing tab: Share this printer is chosen, with the share name "
-        "Folvane.") },
-    { "10.bmp", QT_TRANSLATE_NOOP("SlideWords", "The word processor with the document Annual report.doc open.") },
-    { "11.bmp", QT_TRANSLATE_NOOP("SlideWords", "The word processor with its File menu open; Print… is highlighted.") },
-    { "12.bmp", QT_TRANSLATE_NOOP("SlideWords", "The Print dialog. The Folvane printer is selected in the list of printers.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Properties, Sharing tab: Share this printer is chosen, with the share name "
+            "Folvane.") },
+    { "10.bmp",
+        QT_TRANSLATE_NOOP(
+            "SlideWords", "The word processor with the document Annual report.doc open.") },
+    { "11.bmp",
+        QT_TRANSLATE_NOOP(
+            "SlideWords", "The word processor with its File menu open; Print… is highlighted.") },
+    { "12.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The Print dialog. The Folvane printer is selected in the list of printers.") },
     { "14.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane's Save PDF File dialog: the document's title, author, subject and "
-        "keywords, the file name Annual report.pdf and the folder Reports.") },
-    { "15.bmp", QT_TRANSLATE_NOOP("SlideWords", "The Save PDF File dialog with its list of folders open; Reports is chosen.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane's Save PDF File dialog: the document's title, author, subject and "
+            "keywords, the file name Annual report.pdf and the folder Reports.") },
+    { "15.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The Save PDF File dialog with its list of folders open; Reports is chosen.") },
     { "16.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane's notice: Your PDF file is ready. Annual report.pdf was saved in the "
-        "folder Reports.") },
-    { "17.bmp", QT_TRANSLATE_NOOP("SlideWords", "The PDF viewer starting, opening Annual report.pdf.") },
-    { "18.bmp", QT_TRANSLATE_NOOP("SlideWords", "The PDF viewer showing Annual report.pdf: the document, now a PDF file.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane's notice: Your PDF file is ready. Annual report.pdf was saved in the "
+            "folder Reports.") },
+    { "17.bmp",
+        QT_TRANSLATE_NOOP("SlideWords", "The PDF viewer starting, opening Annual report.pdf.") },
+    { "18.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The PDF viewer showing Annual report.pdf: the document, now a PDF file.") },
     { "A.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, General tab: the document's title and author, fast "
-        "web viewing and bookmarks.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, General tab: the document's title and author, fast "
+            "web viewing and bookmarks.") },
     { "B.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, Images tab: how color and black and white images "
-        "are reduced and compressed.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, Images tab: how color and black and white images "
+            "are reduced and compressed.") },
     { "C.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, Fonts tab: which fonts are embedded in the PDF "
-        "file.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, Fonts tab: which fonts are embedded in the PDF "
+            "file.") },
     { "D.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, Color tab: how the document's colors are kept or "
-        "converted.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, Color tab: how the document's colors are kept or "
+            "converted.") },
     { "E.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, Security tab: passwords, and what readers of the PDF "
-        "file may do with it.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, Security tab: passwords, and what readers of the PDF "
+            "file may do with it.") },
     { "F.bmp",
-        QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, Output tab: what happens when the PDF file is "
-        "ready.") },
-    { "G.bmp", QT_TRANSLATE_NOOP("SlideWords", "Folvane Printing Preferences, About tab: the Folvane PDF printer, version 4.2.") },
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, Output tab: what happens when the PDF file is "
+            "ready.") },
+    { "G.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "Folvane Printing Preferences, About tab: the Folvane PDF printer, version 4.2.") },
 } };
 
 constexpr bool followsTheList()
@@ -93,13 +123,15 @@ struct Target
 
 inline constexpr std::array<Target, 20> targets { {
     { "1.bmp", { 347, 133 }, QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer.") },
-    { "2.bmp", { 447, 203 }, QT_TRANSLATE_NOOP("SlideWords", "Printing Preferences… in the printer's menu.") },
+    { "2.bmp", { 447, 203 },
+        QT_TRANSLATE_NOOP("SlideWords", "Printing Preferences… in the printer's menu.") },
     { "3.bmp", { 497, 408 }, QT_TRANSLATE_NOOP("SlideWords", "Properties in the printer's menu.") },
     { "4.bmp", { 97, 53 }, QT_TRANSLATE_NOOP("SlideWords", "The Sharing tab.") },
     { "5.bmp", { 417, 508 }, QT_TRANSLATE_NOOP("SlideWords", "The OK button.") },
     { "10.bmp", { 27, 43 }, QT_TRANSLATE_NOOP("SlideWords", "The File menu.") },
     { "11.bmp", { 97, 258 }, QT_TRANSLATE_NOOP("SlideWords", "Print… in the File menu.") },
-    { "12.bmp", { 367, 193 }, QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer in the list of printers.") },
+    { "12.bmp", { 367, 193 },
+        QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer in the list of printers.") },
     { "12.bmp", { 347, 472 }, QT_TRANSLATE_NOOP("SlideWords", "The Preferences… button.") },
     { "12.bmp", { 347, 478 }, QT_TRANSLATE_NOOP("SlideWords", "The Print button.") },
     { "A.bmp", { 57, 48 }, QT_TRANSLATE_NOOP("SlideWords", "The Images tab.") },
@@ -130,8 +162,10 @@ struct Outline
 
 inline constexpr std::array<Outline, 3> outlines { {
     { "1.bmp", box(150, 90, 460, 160), QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer.") },
-    { "5.bmp", box(30, 180, 450, 232), QT_TRANSLATE_NOOP("SlideWords", "Share this printer, with the share name Folvane.") },
-    { "12.bmp", box(328, 155, 428, 245), QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer in the list of printers.") },
+    { "5.bmp", box(30, 180, 450, 232),
+        QT_TRANSLATE_NOOP("SlideWords", "Share this printer, with the share name Folvane.") },
+    { "12.bmp", box(328, 155, 428, 245),
+        QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer in the list of printers.") },
 } };
 
 // `text`, one of the words above, in the language of the program's translation.

@@ -665,9 +665,9 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
     QTemporaryDir work;
     Launch launch;
     launch.folder = work.path();
-    const Run asked = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"),
-                              QStringLiteral("--lang"), QStringLiteral("fr"),
-                              QStringLiteral("printer-properties"), QStringLiteral("fr.webp") },
+    const Run asked = run(
+        { QStringLiteral("--quiet"), QStringLiteral("--captions"), QStringLiteral("--lang"),
+            QStringLiteral("fr"), QStringLiteral("printer-properties"), QStringLiteral("fr.webp") },
         launch);
     QVERIFY2(asked.status == 0, qPrintable(asked.err));
     launch.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr_FR:en"));
@@ -693,8 +693,8 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
         const QString name = LessonSteps::toQString(step.slide);
         const QImage shown
             = at(frames, step.startMs).image.copy(QRect(slideOrigin, QSize(668, 533)));
-        const QImage frenchSlide
-            = QImage(programFolder.filePath(QStringLiteral("fr/") + name)).convertToFormat(QImage::Format_RGB32);
+        const QImage frenchSlide = QImage(programFolder.filePath(QStringLiteral("fr/") + name))
+                                       .convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!frenchSlide.isNull(), qPrintable(name));
         const int offFrench = differing(shown, frenchSlide);
         const int offEnglish = differing(shown, slide(name));
@@ -965,9 +965,8 @@ void TestExport::badCommandLines_data()
     }
     QTest::newRow("unknown language") << QStringList { "--lang", "xx", "essentials", "out.webp" }
                                       << 2 << "no language \"xx\" here: choose one of en de";
-    QTest::newRow("a path for a language")
-        << QStringList { "--lang", "../de", "essentials", "out.webp" } << 2
-        << "--lang takes a language's code, such as de";
+    QTest::newRow("a path for a language") << QStringList { "--lang", "../de", "essentials",
+        "out.webp" } << 2 << "--lang takes a language's code, such as de";
     QTest::newRow("narrated WebP") << QStringList { "--narrate", "essentials", "out.webp" } << 2
                                    << "--narrate applies to MP4 output only";
     QTest::newRow("narrated PNG frames") << QStringList { "--narrate", "essentials", "out/" } << 2

@@ -299,8 +299,8 @@ void TestLanguages::desktopFilesNameTheTutorialAsItsWindowDoes()
 
     QFile metainfo(QStringLiteral(FOLVANE_SOURCE_DIR "/data/org.folvane.Tutorial.metainfo.xml"));
     QVERIFY(metainfo.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString expected = QStringLiteral("<name xml:lang=\"%1\">%2</name>")
-                                 .arg(language, title.toHtmlEscaped());
+    const QString expected
+        = QStringLiteral("<name xml:lang=\"%1\">%2</name>").arg(language, title.toHtmlEscaped());
     QVERIFY2(QString::fromUtf8(metainfo.readAll()).contains(expected), qPrintable(expected));
 }
 

@@ -128,8 +128,8 @@ void TestE2eLanguage::germanMenu()
         QVERIFY2(shown != english[i], qPrintable(caption));
         QRect text;
         // The caption's dark pixels, inside the button's border.
-        QVERIFY(countDark(shown.copy(3, 3, button.place.width() - 6, button.place.height() - 6),
-                    &text)
+        QVERIFY(
+            countDark(shown.copy(3, 3, button.place.width() - 6, button.place.height() - 6), &text)
             > 20);
         const int width = metrics.horizontalAdvance(withoutAccessKey(caption));
         QVERIFY2(std::abs(text.width() - width) <= 3,
