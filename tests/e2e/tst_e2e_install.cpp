@@ -136,9 +136,10 @@ void TestE2eInstall::controlFields()
     const QStringList depends = packageNames(fieldValue(fields, QStringLiteral("Depends"), u":"));
     for (const char *needed : { "cups-client", "fonts-liberation", "libqt6widgets6" })
         QVERIFY2(depends.contains(QLatin1String(needed)), qPrintable(fields));
-    // Qt's Wayland platform, where a Wayland session has no X server.
+    // Qt's Wayland platform, where a Wayland session has no X server, and Qt's own texts (the
+    // error box's button) in the learner's language.
     QCOMPARE(packageNames(fieldValue(fields, QStringLiteral("Recommends"), u":")),
-        QStringList { QStringLiteral("qt6-wayland") });
+        (QStringList { QStringLiteral("qt6-wayland"), QStringLiteral("qt6-translations-l10n") }));
 }
 
 void TestE2eInstall::contents()
@@ -161,13 +162,19 @@ void TestE2eInstall::contents()
         entries.insert(path, fields[0].left(1) + fields.mid(6).join(u' '));
     }
 
-    // The programs and exactly their slides, together in their own folder.
+    // The programs and exactly their slides and translations, together in their own folder: each
+    // language's slides in its folder, the pseudo-language for testing nowhere.
     QStringList appFiles;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         if (entry.key().startsWith(appDir + u'/') && entry.value().startsWith(u'-'))
             appFiles.append(entry.key().mid(appDir.size() + 1));
     }
     QStringList expected = slideNames();
+    for (const QString &language : QStringLiteral(FOLVANE_LANGUAGES).split(u' ')) {
+        expected.append(QStringLiteral("translations/folvane_%1.qm").arg(language));
+        for (const QString &slide : slideNames())
+            expected.append(language + u'/' + slide);
+    }
     expected.append(QStringLiteral("folvane-tutorial"));
     expected.append(QStringLiteral("folvane-lesson-export"));
     appFiles.sort();
