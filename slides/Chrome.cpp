@@ -10,7 +10,6 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -62,7 +61,7 @@ protected:
         p.setPen(m_active ? QColor(Qt::white) : QColor(0xf4, 0xf6, 0xf9));
         const int buttons = m_kind == Scene::Kind::MainWindow ? 3 : 1;
         const QRect text = title.adjusted(27, 0, -(buttons * 24 + 6), 0);
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, m_title);
+        drawText(p, text, Qt::AlignVCenter | Qt::AlignLeft, m_title, QStringLiteral("title bar"));
 
         const int buttonWidth = 22;
         QRect button(
@@ -137,8 +136,9 @@ class FixedTabBar : public QTabBar
     static constexpr int tabHeight = 24;
 
 public:
-    explicit FixedTabBar(const QList<int> &widths)
+    FixedTabBar(const QList<int> &widths, int labelRoom)
         : m_widths(widths)
+        , m_labelRoom(labelRoom)
     {
         setFont(Look::tabFont());
         setDrawBase(true);
@@ -152,7 +152,7 @@ protected:
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
     // The style's shape with the label centred over the tab's full width: the style's own label
-    // keeps margins that a narrow tab cannot spare.
+    // keeps margins that a narrow tab cannot spare. The tab's border takes a pixel on each side.
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -162,8 +162,8 @@ protected:
             style()->drawControl(QStyle::CE_TabBarTabShape, &option, &p, this);
             const bool selected = option.state & QStyle::State_Selected;
             p.setPen(palette().windowText().color());
-            p.drawText(
-                option.rect.translated(0, selected ? 0 : 1), Qt::AlignCenter, tabText(index));
+            drawText(p, option.rect.translated(0, selected ? 0 : 1), Qt::AlignCenter,
+                tabText(index), QStringLiteral("tab"), 1 + m_labelRoom);
         };
         for (int i = 0; i < count(); ++i) {
             if (i != currentIndex())
@@ -175,6 +175,7 @@ protected:
 
 private:
     QList<int> m_widths;
+    int m_labelRoom;
 };
 
 } // namespace
@@ -240,7 +241,7 @@ void Scene::expectEdgesBetweenLines(
     const QString &what, const QRect &frame, const QList<QWidget *> &behind)
 {
     for (QWidget *widget : behind) {
-        expectThat([this, what, frame, widget]() -> QString {
+        m_lineFacts.append([this, what, frame, widget]() -> QString {
             const QImage shown = widget->grab().toImage();
             const QPoint origin = widget->mapTo(this, QPoint(0, 0));
             // The part of the widget that its parents leave in sight, in its own coordinates.
@@ -269,6 +270,7 @@ void Scene::expectEdgesBetweenLines(
 
 QImage Scene::picture()
 {
+    recordListItems(this);
     show();
     for (const Popup &popup : std::as_const(m_popups)) {
         popup.widget->ensurePolished();
@@ -299,16 +301,46 @@ QImage Scene::picture()
     misplaced.append(practiceProblems(m_name, controls));
     if (!misplaced.isEmpty())
         throw std::runtime_error(misplaced.join(u'\n').toStdString());
-
-    QImage image = grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (const Popup &popup : std::as_const(m_popups)) {
-        paintShadow(painter, QRect(popup.topLeft, popup.widget->size()));
-        popup.widget->render(&painter, popup.topLeft);
+    m_cutLines.clear();
+    for (const auto &problem : std::as_const(m_lineFacts)) {
+        const QString found = problem();
+        if (!found.isEmpty())
+            m_cutLines.append(m_name + QStringLiteral(": ") + found);
     }
-    painter.end();
+
+    m_texts.clear();
+    QImage image;
+    {
+        const TextRecording recording(m_texts);
+        image = grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (const Popup &popup : std::as_const(m_popups)) {
+            paintShadow(painter, QRect(popup.topLeft, popup.widget->size()));
+            popup.widget->render(&painter, popup.topLeft);
+        }
+    }
+    QList<QWidget *> popups;
+    for (const Popup &popup : std::as_const(m_popups))
+        popups.append(popup.widget);
+    m_texts.append(widgetTexts(this, popups));
     hide();
     return image;
+}
+
+QStringList Scene::textsThatDoNotFit() const
+{
+    QStringList lines;
+    for (const ShownText &shown : m_texts) {
+        if (shown.excess <= 0)
+            continue;
+        const QString line = QStringLiteral("%1: %2 \"%3\" does not fit, %4 pixels short")
+                                 .arg(m_name, shown.control, shown.text)
+                                 .arg(shown.excess);
+        // A page painted twice on one slide tells of its texts once.
+        if (!lines.contains(line))
+            lines.append(line);
+    }
+    return lines + m_cutLines;
 }
 
 void Scene::paintEvent(QPaintEvent *)
@@ -327,23 +359,15 @@ void paintShadow(QPainter &painter, const QRect &rect)
     painter.restore();
 }
 
-FixedTabWidget::FixedTabWidget(const QList<int> &tabWidths, QWidget *parent)
-    : QTabWidget(parent)
+QRect menuItemPlace(const QMenu *menu, QAction *item)
 {
-    setTabBar(new FixedTabBar(tabWidths));
+    return menu->actionGeometry(item) & menu->rect();
 }
 
-int FixedTabWidget::labelRoom() const
+FixedTabWidget::FixedTabWidget(const QList<int> &tabWidths, int labelRoom, QWidget *parent)
+    : QTabWidget(parent)
 {
-    const QTabBar *bar = tabBar();
-    const QFontMetrics metrics(bar->font());
-    int room = std::numeric_limits<int>::max();
-    for (int i = 0; i < count(); ++i) {
-        // The label is centred over the tab, whose border takes a pixel on each side.
-        const int spare = bar->tabRect(i).width() - metrics.horizontalAdvance(bar->tabText(i));
-        room = std::min(room, spare / 2 - 1);
-    }
-    return room;
+    setTabBar(new FixedTabBar(tabWidths, labelRoom));
 }
 
 Pane::Pane(QWidget *parent)

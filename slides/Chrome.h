@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Glyphs.h"
+#include "TextFit.h"
 
 #include <QImage>
 #include <QList>
+#include <QMenu>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -34,8 +36,15 @@ public:
     void addShadow(const QRect &rect);
 
     // Lays out and paints the slide. Throws std::runtime_error when a widget that holds a place
-    // the lessons point at has laid itself out elsewhere than `expected`.
+    // the lessons point at has laid itself out elsewhere than `expected`. Every text the slide
+    // shows is measured against its place as the slide is painted (texts()).
     QImage picture();
+
+    // The texts that the picture shows, each with the pixels it lacks of its place.
+    const QList<ShownText> &texts() const { return m_texts; }
+    // One line for each text that does not fit its place, naming the slide, the control and the
+    // text, and for each line of text that a window's edge cuts; empty when all fit.
+    QStringList textsThatDoNotFit() const;
 
     // Checks, once laid out, that the rectangle that `local` gives in `widget`'s coordinates lies
     // at `expected` on the slide.
@@ -49,7 +58,9 @@ public:
     // one colour only: nothing is drawn there.
     void expectPlain(const QString &what, QWidget *widget, std::function<QRect()> local);
     // Checks, once laid out, that the top and bottom edges of the window `frame` run between the
-    // lines of what each of `behind` shows there, not through them.
+    // lines of what each of `behind` shows there, not through them. A line that an edge cuts is a
+    // text that does not fit (textsThatDoNotFit()): a translation's accented capitals reach higher
+    // than the English letters.
     void expectEdgesBetweenLines(
         const QString &what, const QRect &frame, const QList<QWidget *> &behind);
 
@@ -74,20 +85,26 @@ private:
     QList<Popup> m_popups;
     QList<Expectation> m_expectations;
     QList<std::function<QString()>> m_facts;
+    QList<std::function<QString()>> m_lineFacts;
+    QList<ShownText> m_texts;
+    QStringList m_cutLines;
 };
 
 // A soft shadow below and to the right of `rect`.
 void paintShadow(QPainter &painter, const QRect &rect);
 
+// The part of a menu item's place that its menu shows, in the menu's coordinates: a menu given a
+// fixed width lays its items out as wide as their texts need and shows them cut at its edge.
+QRect menuItemPlace(const QMenu *menu, QAction *item);
+
 // A tab widget whose tabs have fixed sizes, so that the tab row stays where the lessons step along
-// it whatever the labels' sizes.
+// it whatever the labels' sizes. A label that leaves less than `labelRoom` pixels between itself
+// and its tab's border, on either side, does not fit its tab.
 class FixedTabWidget : public QTabWidget
 {
 public:
-    explicit FixedTabWidget(const QList<int> &tabWidths, QWidget *parent = nullptr);
-
-    // The fewest pixels between a tab's label and the tab's border, on either side, over all tabs.
-    int labelRoom() const;
+    explicit FixedTabWidget(
+        const QList<int> &tabWidths, int labelRoom = 0, QWidget *parent = nullptr);
 };
 
 // A light panel with a rule along its right edge, as on the left of a folder window.

@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionToolButton>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -46,8 +47,15 @@ public:
         const QWidget *widget) const override
     {
         QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (type == CT_MenuBarItem)
+        if (type == CT_MenuBarItem) {
             size.setHeight(22);
+            const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+            const QVariant fixed = item && widget
+                ? widget->property(Look::fixedTitleWidths).toMap().value(item->text)
+                : QVariant();
+            if (fixed.isValid())
+                size.setWidth(fixed.toInt());
+        }
         if (type == CT_ToolButton) {
             const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
             if (button && button->toolButtonStyle == Qt::ToolButtonTextBesideIcon)

@@ -11,6 +11,11 @@ namespace Look {
 // when a font family the slides need is not installed.
 void apply();
 
+// A menu bar gives the titles named in this dynamic property, a QVariantMap from a title's text to
+// a width in pixels, that width whatever their texts need: titles the lessons point at keep their
+// places in every language.
+inline constexpr char fixedTitleWidths[] = "fixedTitleWidths";
+
 QFont uiFont(int pixelSize = 12, QFont::Weight weight = QFont::Normal);
 QFont tabFont();
 QFont titleFont();

@@ -1,7 +1,9 @@
 #include "Chrome.h"
 #include "Controls.h"
 #include "SlideGeometry.h"
+#include "SlideText.h"
 #include "Slides.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,8 +161,9 @@ protected:
         for (int y = sheet.top() + 26; y < sheet.bottom() - 10; y += 7)
             p.fillRect(QRect(sheet.left() + 10, y, y % 3 ? 64 : 46, 3), QColor(0xa9, 0xb1, 0xbb));
         p.setPen(palette().windowText().color());
-        p.drawText(QRect(0, sheet.bottom() + 10, width(), 16), Qt::AlignHCenter,
-            QStringLiteral("A4, portrait"));
+        //: Under the preview of the page, 150 pixels.
+        drawText(p, QRect(0, sheet.bottom() + 10, width(), 16), Qt::AlignHCenter,
+            SlideText::tr("A4, portrait"), QStringLiteral("page preview"));
     }
 };
 
@@ -171,28 +174,33 @@ QWidget *generalPage(Scene &scene)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *left = new QVBoxLayout;
     QFormLayout *paper = form();
-    paper->addRow(QStringLiteral("Paper size:"), makeCombo({ "A4 (210 x 297 mm)" }));
-    paper->addRow(QStringLiteral("Orientation:"),
-        row({ makeRadio(QStringLiteral("Portrait"), true),
-            makeRadio(QStringLiteral("Landscape"), false) }));
-    paper->addRow(QStringLiteral("Scale:"), row({ makeSpin(100, 400, QStringLiteral(" %")) }));
-    left->addWidget(group(QStringLiteral("Page"), paper));
+    paper->addRow(SlideText::tr("Paper size:"), makeCombo({ SlideText::tr("A4 (210 x 297 mm)") }));
+    paper->addRow(SlideText::tr("Orientation:"),
+        row({ makeRadio(SlideText::tr("Portrait"), true),
+            makeRadio(SlideText::tr("Landscape"), false) }));
+    paper->addRow(SlideText::tr("Scale:"), row({ makeSpin(100, 400, QStringLiteral(" %")) }));
+    left->addWidget(group(SlideText::tr("Page"), paper));
     QFormLayout *file = form();
-    file->addRow(QStringLiteral("Compatibility:"), makeCombo({ "PDF 1.7" }));
-    file->addRow(QStringLiteral("Resolution:"), makeCombo({ "600 dpi" }));
+    // The format's name and version.
+    file->addRow(SlideText::tr("Compatibility:"), makeCombo({ QStringLiteral("PDF 1.7") }));
+    //: A resolution in dots per inch.
+    file->addRow(SlideText::tr("Resolution:"), makeCombo({ SlideText::tr("%1 dpi").arg(600) }));
+    //: A check box beside the preview, about 270 pixels: 45 characters.
     file->addRow(
-        QString(), makeCheck(QStringLiteral("Take the title and author from the document"), true));
+        QString(), makeCheck(SlideText::tr("Take the title and author from the document"), true));
+    //: A check box beside the preview, about 270 pixels: 45 characters.
     file->addRow(
-        QString(), makeCheck(QStringLiteral("Prepare the file for fast viewing on the web"), true));
+        QString(), makeCheck(SlideText::tr("Prepare the file for fast viewing on the web"), true));
+    //: A check box beside the preview, about 270 pixels: 45 characters.
     file->addRow(
-        QString(), makeCheck(QStringLiteral("Add bookmarks for the document's headings"), false));
-    left->addWidget(group(QStringLiteral("PDF file"), file));
+        QString(), makeCheck(SlideText::tr("Add bookmarks for the document's headings"), false));
+    left->addWidget(group(SlideText::tr("PDF file"), file));
     alignFields(scene, QStringLiteral("the page and file settings"), { paper, file });
     left->addStretch();
     layout->addLayout(left, 1);
     auto *preview = new PagePreview;
     preview->setFixedWidth(150);
-    auto *previewBox = group(QStringLiteral("Preview"), column({ preview }));
+    auto *previewBox = group(SlideText::tr("Preview"), column({ preview }));
     previewBox->setFixedHeight(200);
     auto *right = new QVBoxLayout;
     right->addWidget(previewBox);
@@ -206,23 +214,28 @@ QWidget *imagesPage(Scene &scene)
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
+    //: The unit after a resolution in dots per inch, with its space.
+    const QString dpi = SlideText::tr(" dpi");
+    //: Between two resolutions: "Reduce images above 300 dpi to 150 dpi".
+    const QString to = SlideText::tr("to");
     QFormLayout *colour = form();
-    colour->addRow(new DroppedCheck(QStringLiteral("Reduce images above"), spinBoxDrop),
-        row({ makeSpin(300, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
-            makeSpin(150, 2400, QStringLiteral(" dpi")) }));
-    colour->addRow(QStringLiteral("Compression:"), makeCombo({ "JPEG" }));
-    colour->addRow(QStringLiteral("Quality:"), makeCombo({ "High" }));
-    layout->addWidget(group(QStringLiteral("Color and grayscale images"), colour));
+    colour->addRow(new DroppedCheck(SlideText::tr("Reduce images above"), spinBoxDrop),
+        row({ makeSpin(300, 2400, dpi), makeLabel(to), makeSpin(150, 2400, dpi) }));
+    // The compression's name.
+    colour->addRow(SlideText::tr("Compression:"), makeCombo({ QStringLiteral("JPEG") }));
+    //: The quality of compressed images.
+    colour->addRow(SlideText::tr("Quality:"), makeCombo({ SlideText::tr("High") }));
+    layout->addWidget(group(SlideText::tr("Color and grayscale images"), colour));
     QFormLayout *mono = form();
-    mono->addRow(new DroppedCheck(QStringLiteral("Reduce images above"), spinBoxDrop),
-        row({ makeSpin(1200, 2400, QStringLiteral(" dpi")), makeLabel(QStringLiteral("to")),
-            makeSpin(600, 2400, QStringLiteral(" dpi")) }));
-    mono->addRow(QStringLiteral("Compression:"), makeCombo({ "Lossless (fax group 4)" }));
-    layout->addWidget(group(QStringLiteral("Black-and-white images"), mono));
+    mono->addRow(new DroppedCheck(SlideText::tr("Reduce images above"), spinBoxDrop),
+        row({ makeSpin(1200, 2400, dpi), makeLabel(to), makeSpin(600, 2400, dpi) }));
+    mono->addRow(
+        SlideText::tr("Compression:"), makeCombo({ SlideText::tr("Lossless (fax group 4)") }));
+    layout->addWidget(group(SlideText::tr("Black-and-white images"), mono));
     alignFields(scene, QStringLiteral("the color and black-and-white settings"), { colour, mono });
-    layout->addWidget(group(QStringLiteral("Other"),
-        column({ makeCheck(QStringLiteral("Keep transparent areas transparent"), true),
-            makeCheck(QStringLiteral("Smooth the edges of line art"), false) })));
+    layout->addWidget(group(SlideText::tr("Other"),
+        column({ makeCheck(SlideText::tr("Keep transparent areas transparent"), true),
+            makeCheck(SlideText::tr("Smooth the edges of line art"), false) })));
     layout->addStretch();
     return page;
 }
@@ -232,28 +245,32 @@ QWidget *fontsPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(group(QStringLiteral("Embedding"),
-        column({ makeRadio(QStringLiteral("Embed all fonts"), true),
-            makeRadio(QStringLiteral("Embed only the fonts that are not on every computer"), false),
-            makeRadio(QStringLiteral("Do not embed fonts"), false) })));
+    layout->addWidget(group(SlideText::tr("Embedding"),
+        column({ makeRadio(SlideText::tr("Embed all fonts"), true),
+            makeRadio(SlideText::tr("Embed only the fonts that are not on every computer"), false),
+            makeRadio(SlideText::tr("Do not embed fonts"), false) })));
     auto *subset = new QVBoxLayout;
-    subset->addLayout(
-        row({ new DroppedCheck(
-                  QStringLiteral("Embed only the characters used when less than"), rowDrop),
+    //: One line with a percentage between this and "of a font is used".
+    subset->addLayout(row(
+        { new DroppedCheck(SlideText::tr("Embed only the characters used when less than"), rowDrop),
             makeSpin(100, 100, QStringLiteral(" %")),
-            makeLabel(QStringLiteral("of a font is used")) }));
-    layout->addWidget(group(QStringLiteral("Subsets"), subset));
+            //: One line with the check box "Embed only the characters used when less than" and
+            //: a percentage before this.
+            makeLabel(SlideText::tr("of a font is used")) }));
+    layout->addWidget(group(SlideText::tr("Subsets"), subset));
     auto *never = new QHBoxLayout;
     auto *list = new QListWidget;
-    list->addItems({ "Book Serif Ornaments", "Classic Symbols", "Typewriter Dingbats" });
+    // Fonts, by their names.
+    list->addItems({ QStringLiteral("Book Serif Ornaments"), QStringLiteral("Classic Symbols"),
+        QStringLiteral("Typewriter Dingbats") });
     list->setFixedHeight(96);
     never->addWidget(list);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(makeButton(QStringLiteral("Add...")));
-    buttons->addWidget(makeButton(QStringLiteral("Remove")));
+    buttons->addWidget(makeButton(SlideText::tr("Add...")));
+    buttons->addWidget(makeButton(SlideText::tr("Remove")));
     buttons->addStretch();
     never->addLayout(buttons);
-    layout->addWidget(group(QStringLiteral("Fonts never embedded"), never));
+    layout->addWidget(group(SlideText::tr("Fonts never embedded"), never));
     layout->addStretch();
     return page;
 }
@@ -263,23 +280,25 @@ QWidget *colorPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(group(QStringLiteral("Color model"),
-        column({ makeRadio(QStringLiteral("RGB color, for screens"), true),
-            makeRadio(QStringLiteral("CMYK color, for printing presses"), false),
-            makeRadio(QStringLiteral("Grayscale"), false),
-            makeRadio(QStringLiteral("Black and white"), false) })));
+    layout->addWidget(group(SlideText::tr("Color model"),
+        column({ makeRadio(SlideText::tr("RGB color, for screens"), true),
+            makeRadio(SlideText::tr("CMYK color, for printing presses"), false),
+            makeRadio(SlideText::tr("Grayscale"), false),
+            makeRadio(SlideText::tr("Black and white"), false) })));
     QFormLayout *profile = form();
-    profile->addRow(QStringLiteral("Color profile:"), makeCombo({ "Standard RGB" }));
+    profile->addRow(SlideText::tr("Color profile:"), makeCombo({ SlideText::tr("Standard RGB") }));
     profile->addRow(
-        QString(), makeCheck(QStringLiteral("Keep the colors the document asks for"), true));
-    layout->addWidget(group(QStringLiteral("Color management"), profile));
-    layout->addWidget(group(QStringLiteral("Black"),
-        column({ makeCheck(QStringLiteral("Print colored text in black"), false),
-            makeCheck(QStringLiteral("Print colored lines in black"), false) })));
+        QString(), makeCheck(SlideText::tr("Keep the colors the document asks for"), true));
+    layout->addWidget(group(SlideText::tr("Color management"), profile));
+    //: A group of settings for what is printed in black.
+    layout->addWidget(group(SlideText::tr("Black"),
+        column({ makeCheck(SlideText::tr("Print colored text in black"), false),
+            makeCheck(SlideText::tr("Print colored lines in black"), false) })));
     layout->addStretch();
     return page;
 }
 
+// A password field, whose text shows as dots.
 QLineEdit *makePassword()
 {
     QLineEdit *edit = makeEdit(QStringLiteral("password"));
@@ -296,23 +315,25 @@ QWidget *securityPage()
     auto *lock = new GlyphView(Glyph::Lock);
     lock->setFixedSize(32, 32);
     top->addWidget(lock);
-    top->addWidget(makeCheck(QStringLiteral("Protect the PDF file with passwords"), true));
+    top->addWidget(makeCheck(SlideText::tr("Protect the PDF file with passwords"), true));
     top->addStretch();
-    top->addWidget(makeLabel(QStringLiteral("Encryption:")));
-    top->addWidget(makeCombo({ "256-bit AES" }));
+    top->addWidget(makeLabel(SlideText::tr("Encryption:")));
+    //: An encryption method.
+    top->addWidget(makeCombo({ SlideText::tr("256-bit AES") }));
     layout->addLayout(top);
     QFormLayout *passwords = form();
-    passwords->addRow(QStringLiteral("Password to open the file:"), makePassword());
-    passwords->addRow(QStringLiteral("Confirm the password:"), makePassword());
-    passwords->addRow(QStringLiteral("Password to change the settings:"), makePassword());
-    layout->addWidget(group(QStringLiteral("Passwords"), passwords));
+    passwords->addRow(SlideText::tr("Password to open the file:"), makePassword());
+    passwords->addRow(SlideText::tr("Confirm the password:"), makePassword());
+    passwords->addRow(SlideText::tr("Password to change the settings:"), makePassword());
+    layout->addWidget(group(SlideText::tr("Passwords"), passwords));
     QFormLayout *allowed = form();
-    allowed->addRow(
-        new DroppedCheck(QStringLiteral("Printing"), comboBoxDrop), makeCombo({ "High quality" }));
-    allowed->addRow(makeCheck(QStringLiteral("Copying text and images"), true));
-    allowed->addRow(makeCheck(QStringLiteral("Changing the document"), false));
-    allowed->addRow(makeCheck(QStringLiteral("Filling in forms and signing"), true));
-    layout->addWidget(group(QStringLiteral("Allow the readers"), allowed));
+    //: What the readers of the PDF file may do: print it, in the quality chosen beside.
+    allowed->addRow(new DroppedCheck(SlideText::tr("Printing"), comboBoxDrop),
+        makeCombo({ SlideText::tr("High quality") }));
+    allowed->addRow(makeCheck(SlideText::tr("Copying text and images"), true));
+    allowed->addRow(makeCheck(SlideText::tr("Changing the document"), false));
+    allowed->addRow(makeCheck(SlideText::tr("Filling in forms and signing"), true));
+    layout->addWidget(group(SlideText::tr("Allow the readers"), allowed));
     layout->addStretch();
     return page;
 }
@@ -323,23 +344,25 @@ QWidget *outputPage()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *saving = new QVBoxLayout;
-    saving->addWidget(
-        makeRadio(QStringLiteral("Ask for a file name and a folder each time"), true));
-    saving->addWidget(makeRadio(QStringLiteral("Save automatically into this folder:"), false));
+    saving->addWidget(makeRadio(SlideText::tr("Ask for a file name and a folder each time"), true));
+    saving->addWidget(makeRadio(SlideText::tr("Save automatically into this folder:"), false));
     auto *folder = new QHBoxLayout;
     folder->setContentsMargins(22, 0, 0, 0);
-    folder->addWidget(makeEdit(QStringLiteral("Documents/Reports"), false));
-    folder->addWidget(makeButton(QStringLiteral("Browse..."), false, false));
+    folder->addWidget(makeEdit(
+        QStringLiteral("%1/%2").arg(SlideText::tr("Documents"), SlideText::tr("Reports")), false));
+    folder->addWidget(makeButton(SlideText::tr("Browse..."), false, false));
     saving->addLayout(folder);
-    layout->addWidget(group(QStringLiteral("Saving"), saving));
+    layout->addWidget(group(SlideText::tr("Saving"), saving));
     QFormLayout *naming = form();
-    naming->addRow(QStringLiteral("Name the file after:"), makeCombo({ "The document's name" }));
-    naming->addRow(QStringLiteral("When the file exists:"), makeCombo({ "Ask what to do" }));
-    layout->addWidget(group(QStringLiteral("File name"), naming));
-    layout->addWidget(group(QStringLiteral("After saving"),
-        column({ makeCheck(QStringLiteral("Open the PDF file in the PDF viewer"), true),
-            makeCheck(QStringLiteral("Show a notice when the file is ready"), true),
-            makeCheck(QStringLiteral("Attach the file to a new e-mail"), false) })));
+    naming->addRow(
+        SlideText::tr("Name the file after:"), makeCombo({ SlideText::tr("The document's name") }));
+    naming->addRow(
+        SlideText::tr("When the file exists:"), makeCombo({ SlideText::tr("Ask what to do") }));
+    layout->addWidget(group(SlideText::tr("File name"), naming));
+    layout->addWidget(group(SlideText::tr("After saving"),
+        column({ makeCheck(SlideText::tr("Open the PDF file in the PDF viewer"), true),
+            makeCheck(SlideText::tr("Show a notice when the file is ready"), true),
+            makeCheck(SlideText::tr("Attach the file to a new e-mail"), false) })));
     layout->addStretch();
     return page;
 }
@@ -358,74 +381,95 @@ QWidget *aboutPage()
     names->setSpacing(4);
     names->addWidget(
         makeLabel(QStringLiteral("Folvane"), Look::uiFont(26, QFont::Bold), Look::brand));
-    names->addWidget(makeLabel(QStringLiteral("PDF printer"), Look::uiFont(14)));
-    names->addWidget(makeLabel(QStringLiteral("Version 4.2"), Look::uiFont(), Look::secondaryText));
+    names->addWidget(makeLabel(SlideText::tr("PDF printer"), Look::uiFont(14)));
+    names->addWidget(makeLabel(SlideText::tr("Version %1").arg(QStringLiteral("4.2")),
+        Look::uiFont(), Look::secondaryText));
     top->addLayout(names);
     top->addStretch();
     layout->addLayout(top);
     layout->addSpacing(12);
     layout->addWidget(
-        makeParagraph(QStringLiteral("Folvane makes PDF files from any program that can print. "
-                                     "Choose Folvane in the program's print "
-                                     "dialog, print, and give the new PDF file a name.")));
+        makeParagraph(SlideText::tr("Folvane makes PDF files from any program that can print. "
+                                    "Choose Folvane in the program's print "
+                                    "dialog, print, and give the new PDF file a name.")));
     layout->addSpacing(6);
-    layout->addWidget(makeParagraph(QStringLiteral(
-        "The settings on these tabs apply to every document printed to Folvane from this computer. "
-        "A program's own print dialog can change them for one document.")));
+    layout->addWidget(makeParagraph(
+        SlideText::tr("The settings on these tabs apply to every document printed to Folvane from "
+                      "this computer. A program's own print dialog can change them for one "
+                      "document.")));
     layout->addSpacing(12);
     auto *details = form();
-    details->addRow(QStringLiteral("Printer name:"), makeLabel(QStringLiteral("Folvane")));
-    details->addRow(QStringLiteral("Printer type:"), makeLabel(QStringLiteral("PDF printer")));
-    details->addRow(
-        QStringLiteral("Settings folder:"), makeLabel(QStringLiteral("Folvane/Settings")));
-    layout->addWidget(group(QStringLiteral("Details"), details));
+    details->addRow(SlideText::tr("Printer name:"), makeLabel(QStringLiteral("Folvane")));
+    details->addRow(SlideText::tr("Printer type:"), makeLabel(SlideText::tr("PDF printer")));
+    //: A folder in the user's folders; %1 is the product's name.
+    details->addRow(SlideText::tr("Settings folder:"),
+        makeLabel(SlideText::tr("%1/Settings").arg(QStringLiteral("Folvane"))));
+    layout->addWidget(group(SlideText::tr("Details"), details));
     layout->addStretch();
     // Roomy as the dialog's other buttons: their labels keep 10 pixels or more from the edges.
-    QPushButton *restore = makeButton(QStringLiteral("Restore Default Settings"));
+    QPushButton *restore = makeButton(SlideText::tr("Restore Default Settings"));
     restore->setMinimumWidth(restore->fontMetrics().horizontalAdvance(restore->text()) + 2 * 16);
     layout->addLayout(row({ restore }));
     return page;
 }
 
-QImage preferencesSlide(const QString &name, int tab)
+void preferencesSlide(Scene &scene, int tab)
 {
     // The dialog fills the slide: it opens from the Printers window in one lesson and from the
     // word processor's print dialog in another, and covers either.
-    Scene scene(name);
-    scene.addWindow(Preferences::dialog, QStringLiteral("Folvane Printing Preferences"),
+    scene.addWindow(Preferences::dialog, SlideText::tr("Folvane Printing Preferences"),
         Glyph::FolvanePrinter, Scene::Focus::Active, Scene::Kind::Dialog);
     QList<int> widths;
     for (const QRect &rect : Preferences::tabs)
         widths.append(rect.width());
-    auto *tabs = scene.place(new FixedTabWidget(widths), Preferences::tabWidget);
-    for (const char *title :
-        { "General", "Images", "Fonts", "Color", "Security", "Output", "About" })
-        tabs->addTab(new QWidget, QString::fromLatin1(title));
+    auto *tabs = scene.place(
+        new FixedTabWidget(widths, Preferences::tabLabelRoom), Preferences::tabWidget);
+    // The labels are in a small font, and leave Preferences::tabLabelRoom pixels or more on
+    // either side: the tabs are narrow, and their labels may be shorter than the same words
+    // elsewhere.
+    const struct
+    {
+        const char *source;
+        const char *comment;
+    } titles[] = {
+        //: 50 pixels: about 7 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "General", "printing preferences tab"),
+        //: 60 pixels: about 8 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "Images", "printing preferences tab"),
+        //: 53 pixels: about 7 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "Fonts", "printing preferences tab"),
+        //: 40 pixels: about 5 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "Color", "printing preferences tab"),
+        //: 46 pixels: about 6 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "Security", "printing preferences tab"),
+        //: 41 pixels: about 5 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "Output", "printing preferences tab"),
+        //: 42 pixels: about 5 characters.
+        QT_TRANSLATE_NOOP3("SlideText", "About", "printing preferences tab"),
+    };
+    for (const auto &title : titles)
+        tabs->addTab(new QWidget, SlideText::tr(title.source, title.comment));
     tabs->setCurrentIndex(tab);
     for (int i = 0; i < tabs->count(); ++i) {
         scene.expectAt(
-            tabs->tabText(i) + QStringLiteral(" tab"), tabs->tabBar(),
+            QString::fromLatin1(titles[i].source) + QStringLiteral(" tab"), tabs->tabBar(),
             [tabs, i] { return tabs->tabBar()->tabRect(i); },
             Preferences::tabs.at(static_cast<size_t>(i)));
     }
-    scene.expectThat([tabs] {
-        const int room = tabs->labelRoom();
-        return room >= Preferences::tabLabelRoom
-            ? QString()
-            : QStringLiteral("a tab label has only %1 pixels beside it").arg(room);
-    });
 
     const std::function<QWidget *()> pages[]
         = { [&] { return generalPage(scene); }, [&] { return imagesPage(scene); }, fontsPage,
               colorPage, securityPage, outputPage, aboutPage };
     scene.place(pages[tab](), pageArea);
 
-    QPushButton *ok = scene.place(makeButton(QStringLiteral("OK"), true), Preferences::okButton);
+    //: A button of 86 pixels: about 12 characters.
+    QPushButton *ok = scene.place(makeButton(SlideText::tr("OK"), true), Preferences::okButton);
     scene.expectAt(QStringLiteral("OK button"), ok, Preferences::okButton);
-    scene.place(makeButton(QStringLiteral("Cancel")), Preferences::okButton.translated(92, 0));
-    scene.place(makeButton(QStringLiteral("Apply"), false, false),
-        Preferences::okButton.translated(184, 0));
-    return scene.picture();
+    //: A button of 86 pixels: about 12 characters.
+    scene.place(makeButton(SlideText::tr("Cancel")), Preferences::okButton.translated(92, 0));
+    //: A button of 86 pixels: about 12 characters.
+    scene.place(
+        makeButton(SlideText::tr("Apply"), false, false), Preferences::okButton.translated(184, 0));
 }
 
 } // namespace
@@ -435,7 +479,7 @@ QList<SlideDrawing> preferencesSlides()
     QList<SlideDrawing> slides;
     for (int tab = 0; tab < 7; ++tab) {
         slides.append({ QChar(u'A' + tab) + QStringLiteral(".bmp"),
-            [tab](const QString &name) { return preferencesSlide(name, tab); } });
+            [tab](Scene &scene) { preferencesSlide(scene, tab); } });
     }
     return slides;
 }

@@ -1,7 +1,9 @@
 #include "Chrome.h"
 #include "Controls.h"
 #include "SlideGeometry.h"
+#include "SlideText.h"
 #include "Slides.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,26 +60,35 @@ public:
         if (shared)
             paintShareBadge(*p, QRectF(tile.right() - 27, tile.top() + 10, 24, 24));
 
-        // Three lines, on baselines 12 pixels apart below the name's headroom.
+        // Three lines, on baselines 12 pixels apart below the name's headroom, left of the share
+        // badge.
         const int textLeft = tile.left() + 42;
+        const int textRight = shared ? tile.right() - 30 : tile.right() - 3;
+        const QString what = QStringLiteral("printer tile");
         p->setPen(QColor(0x1b, 0x1f, 0x24));
         p->setFont(Look::uiFont(12, QFont::Bold));
-        p->drawText(textLeft, tile.top() + 14, index.data(Qt::DisplayRole).toString());
+        drawText(*p, QPoint(textLeft, tile.top() + 14), textRight - textLeft,
+            index.data(Qt::DisplayRole).toString(), what);
         p->setFont(Look::uiFont(11));
         p->setPen(QColor(0x2d, 0x33, 0x3a));
         QString status = index.data(StatusRole).toString();
         if (shared)
-            status += QStringLiteral(", ");
-        p->drawText(textLeft, tile.top() + 26, status);
+            //: Between a printer's status and "Shared" on its tile, as in "Ready, Shared".
+            status = SlideText::tr("%1, ").arg(status);
+        drawText(*p, QPoint(textLeft, tile.top() + 26), textRight - textLeft, status, what);
         if (shared) {
             const int sharedLeft = textLeft + p->fontMetrics().horizontalAdvance(status);
             p->setFont(Look::uiFont(11, QFont::Bold));
             p->setPen(Look::link);
-            p->drawText(sharedLeft, tile.top() + 26, QStringLiteral("Shared"));
+            //: A printer's tile: the printer is shared. The status and this share about 150
+            //: pixels.
+            drawText(*p, QPoint(sharedLeft, tile.top() + 26), textRight - sharedLeft,
+                SlideText::tr("Shared"), what);
             p->setFont(Look::uiFont(11));
         }
         p->setPen(Look::secondaryText);
-        p->drawText(textLeft, tile.top() + 38, index.data(DescriptionRole).toString());
+        drawText(*p, QPoint(textLeft, tile.top() + 38), textRight - textLeft,
+            index.data(DescriptionRole).toString(), what);
         p->restore();
     }
 
@@ -133,14 +144,15 @@ QListWidget *makeTiles(const QList<PrinterTile> &tiles, QObject *delegateOwner)
     return list;
 }
 
-QLabel *addGroupHeader(Scene &scene, int top, const QString &title)
+// A group's heading as wide as its text, up to `room` pixels, and a rule right of it.
+QLabel *addGroupHeader(Scene &scene, int top, const QString &title, int room)
 {
     const int left = Printers::headingLeft;
     QLabel *label
         = scene.place(makeLabel(title, Look::uiFont(12, QFont::Bold), QColor(0x1f, 0x4f, 0x8f)),
             QRect(left, top, 120, 14));
     label->adjustSize();
-    label->move(left, top);
+    label->setGeometry(left, top, std::min(label->width(), room), label->height());
     const int ruleLeft = left + label->width() + 8;
     scene.place(new Rule(QColor(0xc9, 0xd6, 0xe6)), QRect(ruleLeft, top, 655 - ruleLeft, 14));
     return label;
@@ -157,47 +169,65 @@ QVBoxLayout *stack(QWidget *container, int spacing)
 // The Printers window with the Folvane printer selected; `shared` shows it after sharing.
 void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
 {
-    scene.addWindow(Printers::window, QStringLiteral("Printers"), Glyph::PrintersFolder, focus,
+    scene.addWindow(Printers::window, SlideText::tr("Printers"), Glyph::PrintersFolder, focus,
         Scene::Kind::MainWindow);
-    scene.place(makeMenuBar({ "File", "Edit", "View", "Tools", "Help" }), Printers::menuBar);
+    scene.place(makeMenuBar({ SlideText::tr("File"), SlideText::tr("Edit"), SlideText::tr("View"),
+                    SlideText::tr("Tools"), SlideText::tr("Help") }),
+        Printers::menuBar);
 
     auto *tools = scene.place(new QToolBar, Printers::toolBar);
     tools->setIconSize(QSize(16, 16));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tools->addAction(glyphIcon(Glyph::AddPrinter), QStringLiteral("Add a printer"));
-    tools->addAction(glyphIcon(Glyph::Queue), QStringLiteral("See what's printing"));
-    tools->addAction(glyphIcon(Glyph::Printer), QStringLiteral("Print server settings"));
+    //: The Printers window's tool bar, whose three labels share about 640 pixels.
+    tools->addAction(glyphIcon(Glyph::AddPrinter), SlideText::tr("Add a printer"));
+    tools->addAction(glyphIcon(Glyph::Queue), SlideText::tr("See what's printing"));
+    tools->addAction(glyphIcon(Glyph::Printer), SlideText::tr("Print server settings"));
     scene.place(
         new Fill(QColor(0xb4, 0xbe, 0xca)), QRect(3, Printers::toolBar.bottom() + 1, 662, 1));
 
     auto *pane = scene.place(new Pane, Printers::taskPane);
     QVBoxLayout *column = stack(pane, 5);
     column->setContentsMargins(12, 12, 10, 10);
+    // The pane's lines have 118 pixels.
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    const QString stopSharing = SlideText::tr("Stop sharing");
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    const QString shareThisPrinter = SlideText::tr("Share this printer");
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    const QString sharedYes = SlideText::tr("Shared: Yes");
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    const QString sharedNo = SlideText::tr("Shared: No");
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
     column->addWidget(makeLabel(
-        QStringLiteral("Printer tasks"), Look::uiFont(12, QFont::Bold), QColor(0x1f, 0x4f, 0x8f)));
-    column->addWidget(makeLink(QStringLiteral("Add a printer")));
-    column->addWidget(makeLink(QStringLiteral("See what's printing")));
-    column->addWidget(makeLink(QStringLiteral("Pause printing")));
-    column->addWidget(
-        makeLink(shared ? QStringLiteral("Stop sharing") : QStringLiteral("Share this printer")));
+        SlideText::tr("Printer tasks"), Look::uiFont(12, QFont::Bold), QColor(0x1f, 0x4f, 0x8f)));
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    column->addWidget(makeLink(SlideText::tr("Add a printer")));
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    column->addWidget(makeLink(SlideText::tr("See what's printing")));
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    column->addWidget(makeLink(SlideText::tr("Pause printing")));
+    column->addWidget(makeLink(shared ? stopSharing : shareThisPrinter));
     column->addSpacing(22);
     column->addWidget(makeLabel(
-        QStringLiteral("Details"), Look::uiFont(12, QFont::Bold), QColor(0x1f, 0x4f, 0x8f)));
+        SlideText::tr("Details"), Look::uiFont(12, QFont::Bold), QColor(0x1f, 0x4f, 0x8f)));
     column->addWidget(makeLabel(QStringLiteral("Folvane"), Look::uiFont(12, QFont::Bold)));
-    column->addWidget(makeLabel(QStringLiteral("PDF printer")));
-    column->addWidget(makeLabel(QStringLiteral("Status: Ready")));
-    column->addWidget(makeLabel(QStringLiteral("Documents: 0")));
-    column->addWidget(makeLabel(QStringLiteral("Default printer")));
-    column->addWidget(
-        makeLabel(shared ? QStringLiteral("Shared: Yes") : QStringLiteral("Shared: No")));
+    column->addWidget(makeLabel(SlideText::tr("PDF printer")));
+    //: A line of the Printers window's task pane, 118 pixels with the status.
+    column->addWidget(makeLabel(SlideText::tr("Status: %1").arg(SlideText::tr("Ready"))));
+    column->addWidget(makeLabel(SlideText::tr("Documents: %1").arg(0)));
+    //: A line of the Printers window's task pane, 118 pixels: about 19 characters.
+    column->addWidget(makeLabel(SlideText::tr("Default printer")));
+    column->addWidget(makeLabel(shared ? sharedYes : sharedNo));
     column->addStretch();
 
     scene.place(new Fill(Qt::white), Printers::itemArea);
-    QLabel *pdfHeading
-        = addGroupHeader(scene, Printers::pdfHeading.top(), QStringLiteral("PDF printers (1)"));
+    //: A group heading of the Printers window; %1 counts the printers. At most 96 pixels.
+    QLabel *pdfHeading = addGroupHeader(scene, Printers::pdfHeading.top(),
+        SlideText::tr("PDF printers (%1)").arg(1), Printers::pdfHeading.width());
     QListWidget *pdf = scene.place(
-        makeTiles(
-            { { "Folvane", "Ready", "PDF printer", Glyph::FolvanePrinter, shared, true } }, &scene),
+        makeTiles({ { QStringLiteral("Folvane"), SlideText::tr("Ready"),
+                      SlideText::tr("PDF printer"), Glyph::FolvanePrinter, shared, true } },
+            &scene),
         QRect(Printers::folvaneTile.topLeft(), QSize(464, tileHeight + tileGap)));
     pdf->item(0)->setSelected(true);
     scene.expectAt(
@@ -211,8 +241,9 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
         return QRect(tile.left() + 1, tile.top() + 1, tileWidth - 2, tileHeadroom);
     });
 
-    QLabel *officeHeading = addGroupHeader(
-        scene, Printers::officeHeading.top(), QStringLiteral("Office printers (3)"));
+    //: A group heading of the Printers window; %1 counts the printers. At most 116 pixels.
+    QLabel *officeHeading = addGroupHeader(scene, Printers::officeHeading.top(),
+        SlideText::tr("Office printers (%1)").arg(3), Printers::officeHeading.width());
     for (const auto &[heading, expected] : { std::pair(pdfHeading, Printers::pdfHeading),
              std::pair(officeHeading, Printers::officeHeading) })
         scene.expectThat([heading = heading, expected = expected]() -> QString {
@@ -220,74 +251,101 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
                 return QStringLiteral("\"%1\" reaches past its place").arg(heading->text());
             return {};
         });
-    scene.place(makeTiles({ { "Office Laser 2", "Ready", "Second floor", Glyph::Printer },
-                              { "Color Inkjet 4", "Ready", "Design studio", Glyph::InkjetPrinter },
-                              { "Front Desk Copier", "Offline", "Reception", Glyph::Copier } },
+    //: Printers' names, statuses and places on their tiles, about 180 pixels each.
+    scene.place(makeTiles({ { SlideText::tr("Office Laser 2"), SlideText::tr("Ready"),
+                                SlideText::tr("Second floor"), Glyph::Printer },
+                              { SlideText::tr("Color Inkjet 4"), SlideText::tr("Ready"),
+                                  SlideText::tr("Design studio"), Glyph::InkjetPrinter },
+                              { SlideText::tr("Front Desk Copier"), SlideText::tr("Offline"),
+                                  SlideText::tr("Reception"), Glyph::Copier } },
                     &scene),
         QRect(192, 186, 470, 2 * (tileHeight + tileGap)));
-    addGroupHeader(scene, 294, QStringLiteral("Fax (1)"));
-    scene.place(makeTiles({ { "Fax", "Ready", "Fax modem", Glyph::Fax } }, &scene),
+    addGroupHeader(scene, 294, SlideText::tr("Fax (%1)").arg(1), 655 - 8 - Printers::headingLeft);
+    scene.place(makeTiles({ { SlideText::tr("Fax"), SlideText::tr("Ready"),
+                              SlideText::tr("Fax modem"), Glyph::Fax } },
+                    &scene),
         QRect(192, 316, 464, tileHeight + tileGap));
 }
 
+// The menu keeps the width of its items' places, whatever its texts need.
 QMenu *makePrinterMenu(Scene &scene, bool preferences)
 {
     auto *menu = new QMenu(&scene);
-    QAction *open = menu->addAction(QStringLiteral("Open"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    QAction *open = menu->addAction(SlideText::tr("Open"));
     menu->setDefaultAction(open);
-    QAction *makeDefault = menu->addAction(QStringLiteral("Set as Default Printer"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    QAction *makeDefault = menu->addAction(SlideText::tr("Set as Default Printer"));
     makeDefault->setCheckable(true);
     makeDefault->setChecked(true);
-    QAction *printingPreferences = menu->addAction(QStringLiteral("Printing Preferences..."));
-    menu->addAction(QStringLiteral("Pause Printing"));
-    menu->addAction(QStringLiteral("Cancel All Documents"));
-    menu->addAction(QStringLiteral("Sharing..."));
-    menu->addAction(QStringLiteral("Use Printer Offline"));
-    menu->addAction(QStringLiteral("Print Test Page"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    QAction *printingPreferences = menu->addAction(SlideText::tr("Printing Preferences..."));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Pause Printing"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Cancel All Documents"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Sharing..."));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Use Printer Offline"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Print Test Page"));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Create Shortcut"));
-    menu->addAction(QStringLiteral("Delete"));
-    menu->addAction(QStringLiteral("Rename"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Create Shortcut"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Delete"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    menu->addAction(SlideText::tr("Rename"));
     menu->addSeparator();
-    QAction *properties = menu->addAction(QStringLiteral("Properties"));
+    //: An item of the printer's menu, about 125 pixels: 20 characters.
+    QAction *properties = menu->addAction(SlideText::tr("Properties"));
     menu->setActiveAction(preferences ? printingPreferences : properties);
+    menu->setFixedWidth(PrinterMenu::printingPreferencesItem.width());
 
     scene.addPopup(menu, PrinterMenu::origin);
     scene.expectAt(
         QStringLiteral("Printing Preferences item"), menu,
-        [=] { return menu->actionGeometry(printingPreferences); },
+        [=] { return menuItemPlace(menu, printingPreferences); },
         PrinterMenu::printingPreferencesItem);
     scene.expectAt(
-        QStringLiteral("Properties item"), menu, [=] { return menu->actionGeometry(properties); },
+        QStringLiteral("Properties item"), menu, [=] { return menuItemPlace(menu, properties); },
         PrinterMenu::propertiesItem);
     return menu;
 }
 
-QImage printersSlide(const QString &name, bool shared)
+void printersSlide(Scene &scene, bool shared)
 {
-    Scene scene(name);
     buildPrintersWindow(scene, shared, Scene::Focus::Active);
-    return scene.picture();
 }
 
-QImage printerMenuSlide(const QString &name, bool preferences)
+void printerMenuSlide(Scene &scene, bool preferences)
 {
-    Scene scene(name);
     buildPrintersWindow(scene, false, Scene::Focus::Active);
     makePrinterMenu(scene, preferences);
-    return scene.picture();
 }
 
-QImage propertiesSlide(const QString &name, bool sharing)
+void propertiesSlide(Scene &scene, bool sharing)
 {
-    Scene scene(name);
     buildPrintersWindow(scene, false, Scene::Focus::Inactive);
-    scene.addWindow(Properties::dialog, QStringLiteral("Folvane Properties"), Glyph::FolvanePrinter,
+    scene.addWindow(Properties::dialog, SlideText::tr("Folvane Properties"), Glyph::FolvanePrinter,
         Scene::Focus::Active, Scene::Kind::Dialog);
     const QList<int> widths(5, Properties::tabWidth);
     auto *tabs = scene.place(new FixedTabWidget(widths), QRect(5, 41, 625, 446));
-    for (const char *title : { "General", "Sharing", "Ports", "Advanced", "Security" })
-        tabs->addTab(new QWidget, QString::fromLatin1(title));
+    // Tabs of 88 pixels.
+    for (const char *title : {
+             //: A tab of 88 pixels or more: about 14 characters.
+             QT_TRANSLATE_NOOP("SlideText", "General"),
+             //: A tab of 88 pixels: about 14 characters.
+             QT_TRANSLATE_NOOP("SlideText", "Sharing"),
+             //: A tab of 88 pixels: about 14 characters.
+             QT_TRANSLATE_NOOP("SlideText", "Ports"),
+             //: A tab of 88 pixels: about 14 characters.
+             QT_TRANSLATE_NOOP("SlideText", "Advanced"),
+             //: A tab of 88 pixels: about 14 characters.
+             QT_TRANSLATE_NOOP("SlideText", "Security"),
+         })
+        tabs->addTab(new QWidget, SlideText::tr(title));
     tabs->setCurrentIndex(sharing ? 1 : 0);
     scene.expectAt(
         QStringLiteral("General tab"), tabs->tabBar(),
@@ -298,66 +356,83 @@ QImage propertiesSlide(const QString &name, bool sharing)
 
     if (sharing) {
         scene.place(new GlyphView(Glyph::Information), QRect(20, 80, 32, 32));
-        scene.place(
-            makeParagraph(QStringLiteral(
-                "You can share this printer with other computers on your network. They print to it "
-                "by its share name, and their documents become PDF files on this computer.")),
+        //: Two lines of about 540 pixels.
+        scene.place(makeParagraph(SlideText::tr(
+                        "You can share this printer with other computers on your network. They "
+                        "print to it by its share name, and their documents become PDF files on "
+                        "this computer.")),
             QRect(64, 80, 540, 34));
         scene.place(new Rule(QColor(0xc8, 0xcd, 0xd3)), QRect(20, 128, 595, 8));
+        //: A choice of about 200 pixels.
         scene.place(
-            makeRadio(QStringLiteral("Do not share this printer"), false), QRect(38, 152, 220, 18));
-        scene.place(makeRadio(QStringLiteral("Share this printer"), true), Properties::shareChoice);
-        scene.place(makeLabel(QStringLiteral("Share name:")), Properties::shareNameLabel);
+            makeRadio(SlideText::tr("Do not share this printer"), false), QRect(38, 152, 220, 18));
+        //: A choice of 200 pixels, outlined by the lesson: about 28 characters.
+        scene.place(makeRadio(SlideText::tr("Share this printer"), true), Properties::shareChoice);
+        //: A label of 80 pixels: about 12 characters.
+        scene.place(makeLabel(SlideText::tr("Share name:")), Properties::shareNameLabel);
         scene.place(makeEdit(QStringLiteral("Folvane")), Properties::shareName);
-        scene.place(makeCheck(QStringLiteral("List this printer in the network directory"), true),
+        scene.place(makeCheck(SlideText::tr("List this printer in the network directory"), true),
             QRect(38, 248, 400, 18));
-        auto *drivers = scene.place(new QGroupBox(QStringLiteral("Settings for other computers")),
-            QRect(20, 292, 595, 104));
+        auto *drivers = scene.place(
+            new QGroupBox(SlideText::tr("Settings for other computers")), QRect(20, 292, 595, 104));
         auto *layout = new QVBoxLayout(drivers);
-        layout->addWidget(makeParagraph(QStringLiteral(
-            "Computers that connect to this printer receive its settings from here. You can add "
-            "settings for computers that need their own.")));
-        auto *more = makeButton(QStringLiteral("Additional Settings..."));
+        layout->addWidget(makeParagraph(
+            SlideText::tr("Computers that connect to this printer receive its settings from here. "
+                          "You can add settings for computers that need their own.")));
+        auto *more = makeButton(SlideText::tr("Additional Settings..."));
         layout->addWidget(more, 0, Qt::AlignRight);
     } else {
         scene.place(new GlyphView(Glyph::FolvanePrinter), QRect(20, 78, 32, 32));
         scene.place(makeEdit(QStringLiteral("Folvane")), QRect(70, 83, 545, 22));
         scene.place(new Rule(QColor(0xc8, 0xcd, 0xd3)), QRect(20, 116, 595, 8));
-        scene.place(makeLabel(QStringLiteral("Location:")), QRect(20, 134, 80, 18));
-        scene.place(makeEdit(QStringLiteral("This computer")), QRect(110, 132, 505, 22));
-        scene.place(makeLabel(QStringLiteral("Comment:")), QRect(20, 164, 80, 18));
-        scene.place(makeEdit(QStringLiteral("Creates PDF files from any program that prints")),
+        //: A label of 80 pixels: about 12 characters.
+        scene.place(makeLabel(SlideText::tr("Location:")), QRect(20, 134, 80, 18));
+        scene.place(makeEdit(SlideText::tr("This computer")), QRect(110, 132, 505, 22));
+        //: A label of 80 pixels: about 12 characters.
+        scene.place(makeLabel(SlideText::tr("Comment:")), QRect(20, 164, 80, 18));
+        scene.place(makeEdit(SlideText::tr("Creates PDF files from any program that prints")),
             QRect(110, 162, 505, 22));
-        scene.place(makeLabel(QStringLiteral("Model:")), QRect(20, 196, 80, 18));
-        scene.place(makeLabel(QStringLiteral("Folvane PDF Printer")), QRect(110, 196, 300, 18));
+        //: A label of 80 pixels: about 12 characters.
+        scene.place(makeLabel(SlideText::tr("Model:")), QRect(20, 196, 80, 18));
+        scene.place(makeLabel(SlideText::tr("Folvane PDF Printer")), QRect(110, 196, 300, 18));
 
         auto *features
-            = scene.place(new QGroupBox(QStringLiteral("Features")), QRect(20, 226, 595, 176));
+            = scene.place(new QGroupBox(SlideText::tr("Features")), QRect(20, 226, 595, 176));
         QWidget *left = new QWidget(features);
         left->setGeometry(14, 24, 280, 140);
         QVBoxLayout *lines = stack(left, 6);
-        for (const char *text : { "Color: Yes", "Double-sided: Yes", "Staple: No",
-                 "Speed: As fast as the computer", "Maximum resolution: 2400 dpi" })
-            lines->addWidget(makeLabel(QString::fromLatin1(text)));
+        // Lines of 280 pixels.
+        for (const char *text : { QT_TRANSLATE_NOOP("SlideText", "Color: Yes"),
+                 QT_TRANSLATE_NOOP("SlideText", "Double-sided: Yes"),
+                 QT_TRANSLATE_NOOP("SlideText", "Staple: No"),
+                 QT_TRANSLATE_NOOP("SlideText", "Speed: As fast as the computer"),
+                 QT_TRANSLATE_NOOP("SlideText", "Maximum resolution: 2400 dpi") })
+            lines->addWidget(makeLabel(SlideText::tr(text)));
         lines->addStretch();
-        auto *paperLabel = makeLabel(QStringLiteral("Paper available:"));
+        //: A label of 200 pixels.
+        auto *paperLabel = makeLabel(SlideText::tr("Paper available:"));
         paperLabel->setParent(features);
         paperLabel->setGeometry(310, 24, 200, 16);
         auto *paper = new QListWidget(features);
-        paper->addItems({ "A4", "A5", "A3", "Letter", "Legal", "Envelope DL" });
+        // Paper sizes by their standard names, and those a language may name its own way.
+        paper->addItems({ QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("A3"),
+            SlideText::tr("Letter"), SlideText::tr("Legal"), SlideText::tr("Envelope DL") });
         paper->setGeometry(310, 44, 268, 112);
 
-        scene.place(
-            makeButton(QStringLiteral("Printing Preferences...")), QRect(362, 446, 140, 26));
-        scene.place(makeButton(QStringLiteral("Print Test Page")), QRect(508, 446, 110, 26));
+        //: A button of 140 pixels: about 20 characters.
+        scene.place(makeButton(SlideText::tr("Printing Preferences...")), QRect(362, 446, 140, 26));
+        //: A button of 110 pixels: about 15 characters.
+        scene.place(makeButton(SlideText::tr("Print Test Page")), QRect(508, 446, 110, 26));
     }
 
-    QPushButton *ok = scene.place(makeButton(QStringLiteral("OK"), true), Properties::okButton);
+    //: A button of 80 pixels: about 11 characters.
+    QPushButton *ok = scene.place(makeButton(SlideText::tr("OK"), true), Properties::okButton);
     scene.expectAt(QStringLiteral("OK button"), ok, Properties::okButton);
-    scene.place(makeButton(QStringLiteral("Cancel")), Properties::okButton.translated(86, 0));
-    scene.place(makeButton(QStringLiteral("Apply"), false, sharing),
+    //: A button of 80 pixels: about 11 characters.
+    scene.place(makeButton(SlideText::tr("Cancel")), Properties::okButton.translated(86, 0));
+    //: A button of 80 pixels: about 11 characters.
+    scene.place(makeButton(SlideText::tr("Apply"), false, sharing),
         Properties::okButton.translated(172, 0));
-    return scene.picture();
 }
 
 } // namespace
@@ -365,15 +440,11 @@ QImage propertiesSlide(const QString &name, bool sharing)
 QList<SlideDrawing> printerSlides()
 {
     return {
-        { QStringLiteral("0.bmp"), [](const QString &name) { return printersSlide(name, true); } },
-        { QStringLiteral("1.bmp"), [](const QString &name) { return printersSlide(name, false); } },
-        { QStringLiteral("2.bmp"),
-            [](const QString &name) { return printerMenuSlide(name, true); } },
-        { QStringLiteral("3.bmp"),
-            [](const QString &name) { return printerMenuSlide(name, false); } },
-        { QStringLiteral("4.bmp"),
-            [](const QString &name) { return propertiesSlide(name, false); } },
-        { QStringLiteral("5.bmp"),
-            [](const QString &name) { return propertiesSlide(name, true); } },
+        { QStringLiteral("0.bmp"), [](Scene &scene) { printersSlide(scene, true); } },
+        { QStringLiteral("1.bmp"), [](Scene &scene) { printersSlide(scene, false); } },
+        { QStringLiteral("2.bmp"), [](Scene &scene) { printerMenuSlide(scene, true); } },
+        { QStringLiteral("3.bmp"), [](Scene &scene) { printerMenuSlide(scene, false); } },
+        { QStringLiteral("4.bmp"), [](Scene &scene) { propertiesSlide(scene, false); } },
+        { QStringLiteral("5.bmp"), [](Scene &scene) { propertiesSlide(scene, true); } },
     };
 }

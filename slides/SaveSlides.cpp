@@ -2,7 +2,9 @@
 #include "Report.h"
 #include "Scenes.h"
 #include "SlideGeometry.h"
+#include "SlideText.h"
 #include "Slides.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,10 +23,10 @@ constexpr int folderRowHeight = 22;
 constexpr int indentRole = Qt::UserRole;
 
 // A folder of the folder list, indented by its depth below the desktop.
-class FolderDelegate : public QStyledItemDelegate
+class FolderDelegate : public RecordingItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RecordingItemDelegate::RecordingItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -38,7 +40,7 @@ public:
             painter->fillRect(option.rect, option.palette.highlight());
         QStyleOptionViewItem shifted = option;
         shifted.rect.adjust(4 + 14 * index.data(indentRole).toInt(), 0, 0, 0);
-        QStyledItemDelegate::paint(painter, shifted, index);
+        RecordingItemDelegate::paint(painter, shifted, index);
     }
 };
 
@@ -71,11 +73,10 @@ Field *placeField(Scene &scene, const QString &label, Field *field, const QRect 
     return scene.place(field, rect);
 }
 
-QImage saveSlide(const QString &name, bool folderListOpen)
+void saveSlide(Scene &scene, bool folderListOpen)
 {
-    Scene scene(name);
     const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
-    scene.addWindow(Save::dialog, QStringLiteral("Folvane - Save PDF File"), Glyph::FolvanePrinter,
+    scene.addWindow(Save::dialog, SlideText::tr("Folvane - Save PDF File"), Glyph::FolvanePrinter,
         Scene::Focus::Active, Scene::Kind::Dialog);
     scene.expectEdgesBetweenLines(QStringLiteral("the dialog"), Save::dialog, { writer.page });
     const QRect client = clientRect(Save::dialog);
@@ -86,44 +87,62 @@ QImage saveSlide(const QString &name, bool folderListOpen)
         QRect(client.left(), client.top() + headerHeight, client.width(), 1));
     scene.place(
         new GlyphView(Glyph::PdfDocument), QRect(client.left() + 12, client.top() + 8, 32, 32));
-    scene.place(makeLabel(QStringLiteral("Save the PDF file"), Look::uiFont(13, QFont::Bold)),
+    //: The dialog's heading, one line of 380 pixels in a bold font.
+    scene.place(makeLabel(SlideText::tr("Save the PDF file"), Look::uiFont(13, QFont::Bold)),
         QRect(client.left() + 54, client.top() + 6, 380, 18));
-    scene.place(makeLabel(QStringLiteral(
+    //: One line of 390 pixels: about 70 characters.
+    scene.place(makeLabel(SlideText::tr(
                     "Give the new PDF file a name and choose the folder to save it in.")),
         QRect(client.left() + 54, client.top() + 26, 390, 16));
 
+    // The heading is as wide as its text, and leaves room for a rule right of it.
+    //: A heading in a bold font, with at most 300 pixels.
     QLabel *heading = scene.place(
-        makeLabel(QStringLiteral("Document information"), Look::uiFont(12, QFont::Bold)),
+        makeLabel(SlideText::tr("Document information"), Look::uiFont(12, QFont::Bold)),
         QRect(123, 194, 200, 16));
     heading->adjustSize();
+    heading->resize(std::min(heading->width(), 300), heading->height());
     const int ruleLeft = heading->geometry().right() + 9;
     scene.place(new Rule(QColor(0xc8, 0xcd, 0xd3)),
         QRect(ruleLeft, 194, Save::saveButton.right() + 1 - ruleLeft, 16));
     QList<QWidget *> fields;
-    const char *const information[][2]
-        = { { "Title:", "Riverside Community Library" }, { "Author:", "Library committee" },
-              { "Subject:", "Annual report" }, { "Keywords:", "library, members, report" } };
+    // The labels of the dialog's column of fields have 64 pixels, about 10 characters.
+    const QString information[][2] = {
+        //: A label of 64 pixels: about 10 characters.
+        { SlideText::tr("Title:"), SlideText::tr("Riverside Community Library") },
+        //: A label of 64 pixels: about 10 characters.
+        { SlideText::tr("Author:"), SlideText::tr("Library committee") },
+        //: A label of 64 pixels: about 10 characters.
+        { SlideText::tr("Subject:"), SlideText::tr("Annual report") },
+        //: A label of 64 pixels: about 10 characters.
+        { SlideText::tr("Keywords:"), SlideText::tr("library, members, report") },
+    };
     QRect field = Save::titleField;
     for (const auto &[label, text] : information) {
-        fields << placeField(
-            scene, QString::fromLatin1(label), makeEdit(QString::fromLatin1(text)), field);
+        fields << placeField(scene, label, makeEdit(text), field);
         field.translate(0, Save::fieldPitch);
     }
     scene.place(new PagePreview, QRect(484, Save::titleField.top(), 74, 102));
 
-    fields << placeField(scene, QStringLiteral("File name:"),
-        makeEdit(QStringLiteral("Annual report.pdf")), QRect(190, 356, 272, 24));
-    fields << placeField(scene, QStringLiteral("Type:"), makeCombo({ "PDF document (*.pdf)" }),
-        QRect(190, 386, 272, 24));
-    fields << scene.place(makeCheck(QStringLiteral("Open the PDF file after saving"), true),
-        QRect(190, 421, 272, 18));
-    QComboBox *folder = placeField(scene, QStringLiteral("Folder:"),
-        makeIconCombo(Glyph::Folder, QStringLiteral("Reports")), Save::folderBox);
+    //: A label of 64 pixels: about 10 characters.
+    fields << placeField(scene, SlideText::tr("File name:"),
+        makeEdit(SlideText::tr("Annual report.pdf")), QRect(190, 356, 272, 24));
+    //: The file's type; a label of 64 pixels: about 10 characters.
+    fields << placeField(scene, SlideText::tr("Type:", "file"),
+        makeCombo({ SlideText::tr("PDF document (*.pdf)") }), QRect(190, 386, 272, 24));
+    //: A check box of 272 pixels.
+    fields << scene.place(
+        makeCheck(SlideText::tr("Open the PDF file after saving"), true), QRect(190, 421, 272, 18));
+    //: A label of 64 pixels: about 10 characters.
+    QComboBox *folder = placeField(scene, SlideText::tr("Folder:"),
+        makeIconCombo(Glyph::Folder, SlideText::tr("Reports")), Save::folderBox);
     scene.expectAt(QStringLiteral("Folder box"), folder, Save::folderBox);
 
-    QPushButton *save = scene.place(makeButton(QStringLiteral("Save"), true), Save::saveButton);
+    //: A button of 90 pixels: about 12 characters.
+    QPushButton *save = scene.place(makeButton(SlideText::tr("Save"), true), Save::saveButton);
     scene.expectAt(QStringLiteral("Save button"), save, Save::saveButton);
-    scene.place(makeButton(QStringLiteral("Cancel")), Save::saveButton.translated(0, 30));
+    //: A button of 90 pixels: about 12 characters.
+    scene.place(makeButton(SlideText::tr("Cancel")), Save::saveButton.translated(0, 30));
 
     if (folderListOpen) {
         scene.addShadow(Save::folderList);
@@ -138,17 +157,19 @@ QImage saveSlide(const QString &name, bool folderListOpen)
         list->setIconSize(QSize(16, 16));
         struct Folder
         {
-            const char *name;
+            QString name;
             Glyph glyph;
             int depth;
         };
-        const Folder folders[] = { { "Desktop", Glyph::Desktop, 0 }, { "Home", Glyph::Home, 1 },
-            { "Documents", Glyph::OpenFolder, 2 }, { "Letters", Glyph::Folder, 3 },
-            { "Reports", Glyph::Folder, 3 }, { "Pictures", Glyph::Folder, 2 },
-            { "USB drive", Glyph::Drive, 0 } };
+        const Folder folders[] = { { SlideText::tr("Desktop"), Glyph::Desktop, 0 },
+            { SlideText::tr("Home"), Glyph::Home, 1 },
+            { SlideText::tr("Documents"), Glyph::OpenFolder, 2 },
+            { SlideText::tr("Letters"), Glyph::Folder, 3 },
+            { SlideText::tr("Reports"), Glyph::Folder, 3 },
+            { SlideText::tr("Pictures"), Glyph::Folder, 2 },
+            { SlideText::tr("USB drive"), Glyph::Drive, 0 } };
         for (const Folder &entry : folders) {
-            auto *item = new QListWidgetItem(
-                glyphIcon(entry.glyph), QString::fromLatin1(entry.name), list);
+            auto *item = new QListWidgetItem(glyphIcon(entry.glyph), entry.name, list);
             item->setData(indentRole, entry.depth);
         }
         QListWidgetItem *chosen = list->item(4);
@@ -169,7 +190,6 @@ QImage saveSlide(const QString &name, bool folderListOpen)
             return QString();
         });
     }
-    return scene.picture();
 }
 
 } // namespace
@@ -177,7 +197,7 @@ QImage saveSlide(const QString &name, bool folderListOpen)
 QList<SlideDrawing> saveSlides()
 {
     return {
-        { QStringLiteral("14.bmp"), [](const QString &name) { return saveSlide(name, false); } },
-        { QStringLiteral("15.bmp"), [](const QString &name) { return saveSlide(name, true); } },
+        { QStringLiteral("14.bmp"), [](Scene &scene) { saveSlide(scene, false); } },
+        { QStringLiteral("15.bmp"), [](Scene &scene) { saveSlide(scene, true); } },
     };
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QImage>
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-// One picture the lessons show, by its file name, and how to draw it (given that name).
+class Scene;
+
+// One picture the lessons show, by its file name, and how to build it onto a scene of that name.
 struct SlideDrawing
 {
     QString name;
-    std::function<QImage(const QString &name)> draw;
+    std::function<void(Scene &scene)> build;
 };
 
 // Every drawing, each slide of the list in slides/CMakeLists.txt once.

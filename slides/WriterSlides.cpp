@@ -2,7 +2,9 @@
 #include "Report.h"
 #include "Scenes.h"
 #include "SlideGeometry.h"
+#include "SlideText.h"
 #include "Slides.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,8 +75,8 @@ protected:
         for (int quarter = 1; quarter * centimetre / 4 < textRight - textLeft; ++quarter) {
             const int x = textLeft + static_cast<int>(quarter * centimetre / 4 + 0.5);
             if (quarter % 4 == 0)
-                p.drawText(QRect(x - 8, strip.top(), 16, strip.height()), Qt::AlignCenter,
-                    QString::number(quarter / 4));
+                drawText(p, QRect(x - 8, strip.top(), 16, strip.height()), Qt::AlignCenter,
+                    QString::number(quarter / 4), QStringLiteral("ruler"));
             else
                 p.drawLine(x, strip.center().y() - (quarter % 2 ? 1 : 2), x,
                     strip.center().y() + (quarter % 2 ? 1 : 2));
@@ -143,6 +145,9 @@ protected:
         option.menuItemType = QStyleOptionMenuItem::Normal;
         option.state |= QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_Enabled;
         style()->drawControl(QStyle::CE_MenuBarItem, &option, &p, this);
+        const QSize needed = style()->sizeFromContents(QStyle::CT_MenuBarItem, &option,
+            fontMetrics().size(Qt::TextShowMnemonic, m_text), nullptr);
+        noteText(QStringLiteral("menu title"), m_text, needed.width() - width());
     }
 
 private:
@@ -150,14 +155,16 @@ private:
 };
 
 // A push button with its icon near the left edge and its label centred in the part of the button
-// right of `labelLeft`.
+// right of `labelLeft`, 4 pixels or more from either end of that part.
 class OffsetLabelButton : public QPushButton
 {
 public:
     OffsetLabelButton(Glyph glyph, const QString &text, int labelLeft)
         : QPushButton(glyphIcon(glyph), text)
         , m_labelLeft(labelLeft)
-    { }
+    {
+        setProperty(textFitNoted, true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -171,6 +178,8 @@ protected:
         option.icon = QIcon();
         option.rect.setLeft(m_labelLeft);
         p.drawControl(QStyle::CE_PushButtonLabel, option);
+        noteText(QStringLiteral("button"), text(),
+            fontMetrics().horizontalAdvance(text()) + 2 * 4 - option.rect.width());
     }
 
 private:
@@ -187,57 +196,75 @@ QIcon listIcon(Glyph glyph)
     return QIcon(pixmap);
 }
 
-QImage writerSlide(const QString &name, bool fileMenuOpen)
+// The names Qt gives the modifier keys of the menus' shortcuts, translated in its own context.
+[[maybe_unused]] constexpr const char *modifierKeys[] = {
+    //: The Control key, in a menu's shortcuts, as the language's keyboards name it.
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
+    //: The Shift key, in a menu's shortcuts, as the language's keyboards name it.
+    QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    //: The Alt key, in a menu's shortcuts, as the language's keyboards name it.
+    QT_TRANSLATE_NOOP("QShortcut", "Alt"),
+};
+
+// The File menu keeps the width of its items' places, whatever its texts need.
+void writerSlide(Scene &scene, bool fileMenuOpen)
 {
-    Scene scene(name);
     buildWriterWindow(scene, Scene::Focus::Active);
-    if (fileMenuOpen) {
-        scene.place(new OpenMenuTitle(QStringLiteral("File")), Writer::fileMenuTitle);
-        auto *menu = new QMenu(&scene);
-        menu->addAction(
-            glyphIcon(Glyph::Document), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-        menu->addAction(glyphIcon(Glyph::OpenFolder), QStringLiteral("Open..."),
-            QKeySequence(Qt::CTRL | Qt::Key_O));
-        QMenu *recent = menu->addMenu(QStringLiteral("Recent Documents"));
-        recent->addAction(QStringLiteral("Annual report.doc"));
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
-        menu->addSeparator();
-        menu->addAction(
-            glyphIcon(Glyph::Save), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-        menu->addAction(
-            QStringLiteral("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Page Setup..."));
-        menu->addAction(glyphIcon(Glyph::Preview), QStringLiteral("Print Preview"));
-        QAction *print = menu->addAction(glyphIcon(Glyph::Printer), QStringLiteral("Print..."),
-            QKeySequence(Qt::CTRL | Qt::Key_P));
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Properties"));
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
-        menu->setActiveAction(print);
-        scene.addPopup(menu, Writer::fileMenuOrigin);
-        scene.expectAt(
-            QStringLiteral("Print item"), menu, [=] { return menu->actionGeometry(print); },
-            Writer::printItem);
-    }
-    return scene.picture();
+    if (!fileMenuOpen)
+        return;
+    scene.place(new OpenMenuTitle(SlideText::tr("File")), Writer::fileMenuTitle);
+    auto *menu = new QMenu(&scene);
+    // The items' texts share the menu's 238 pixels with the icons and the shortcuts.
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(
+        glyphIcon(Glyph::Document), SlideText::tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(
+        glyphIcon(Glyph::OpenFolder), SlideText::tr("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    QMenu *recent = menu->addMenu(SlideText::tr("Recent Documents"));
+    recent->addAction(SlideText::tr("Annual report.doc"));
+    menu->addSeparator();
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(SlideText::tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    menu->addSeparator();
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(
+        glyphIcon(Glyph::Save), SlideText::tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(SlideText::tr("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menu->addSeparator();
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(SlideText::tr("Page Setup..."));
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(glyphIcon(Glyph::Preview), SlideText::tr("Print Preview"));
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    QAction *print = menu->addAction(
+        glyphIcon(Glyph::Printer), SlideText::tr("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu->addSeparator();
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(SlideText::tr("Properties"));
+    menu->addSeparator();
+    //: An item of the word processor's File menu, about 100 pixels: 16 characters.
+    menu->addAction(SlideText::tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    menu->setActiveAction(print);
+    menu->setFixedWidth(Writer::printItem.width());
+    scene.addPopup(menu, Writer::fileMenuOrigin);
+    scene.expectAt(
+        QStringLiteral("Print item"), menu, [=] { return menuItemPlace(menu, print); },
+        Writer::printItem);
 }
 
-QImage printDialogSlide(const QString &name)
+void printDialogSlide(Scene &scene)
 {
-    Scene scene(name);
     const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     buildPrintDialog(scene, Scene::Focus::Active);
     scene.expectEdgesBetweenLines(
         QStringLiteral("the print dialog"), Print::dialog, { writer.toolBar, writer.statusBar });
-    return scene.picture();
 }
 
-QImage noticeSlide(const QString &name)
+void noticeSlide(Scene &scene)
 {
-    Scene scene(name);
     const WriterWindow writer = buildWriterWindow(scene, Scene::Focus::Inactive);
     const QRect frame = Notice::window;
     scene.expectEdgesBetweenLines(QStringLiteral("the notice"), frame, { writer.page });
@@ -245,51 +272,59 @@ QImage noticeSlide(const QString &name)
         Scene::Kind::Dialog);
     const QPoint at = clientRect(frame).topLeft();
     scene.place(new GlyphView(Glyph::Done), QRect(at + QPoint(14, 14), QSize(32, 32)));
-    scene.place(makeLabel(QStringLiteral("Your PDF file is ready"), Look::uiFont(14, QFont::Bold)),
+    //: The notice's heading, 280 pixels in a large bold font: about 30 characters.
+    scene.place(makeLabel(SlideText::tr("Your PDF file is ready"), Look::uiFont(14, QFont::Bold)),
         QRect(at + QPoint(60, 12), QSize(280, 20)));
-    scene.place(makeLabel(QStringLiteral("Annual report.pdf was saved in the folder Reports.")),
+    //: One line of 280 pixels: about 50 characters. %1 is the file, %2 its folder.
+    scene.place(makeLabel(SlideText::tr("%1 was saved in the folder %2.")
+                              .arg(SlideText::tr("Annual report.pdf"), SlideText::tr("Reports"))),
         QRect(at + QPoint(60, 36), QSize(280, 16)));
     auto *progress = scene.place(new QProgressBar, QRect(at + QPoint(14, 60), QSize(326, 20)));
     progress->setRange(0, 2);
     progress->setValue(2);
-    progress->setFormat(QStringLiteral("2 of 2 pages converted"));
+    //: On a progress bar of 326 pixels; %1 and %2 count the pages.
+    progress->setFormat(SlideText::tr("%1 of %2 pages converted").arg(2).arg(2));
+    //: A button of 96 pixels: about 13 characters.
     scene.place(
-        makeButton(QStringLiteral("Open Folder")), QRect(at + QPoint(158, 92), QSize(96, 26)));
+        makeButton(SlideText::tr("Open Folder")), QRect(at + QPoint(158, 92), QSize(96, 26)));
+    //: A button of 80 pixels: about 11 characters.
     scene.place(
-        makeButton(QStringLiteral("Close"), true), QRect(at + QPoint(260, 92), QSize(80, 26)));
-    return scene.picture();
+        makeButton(SlideText::tr("Close"), true), QRect(at + QPoint(260, 92), QSize(80, 26)));
 }
 
-QImage viewerSlide(const QString &name, bool opened)
+void viewerSlide(Scene &scene, bool opened)
 {
-    Scene scene(name);
+    //: The PDF viewer's window title; %1 is the file it shows.
     scene.addWindow(Viewer::window,
-        opened ? QStringLiteral("Annual report.pdf - PDF Viewer") : QStringLiteral("PDF Viewer"),
+        opened ? SlideText::tr("%1 - PDF Viewer").arg(SlideText::tr("Annual report.pdf"))
+               : SlideText::tr("PDF Viewer"),
         Glyph::Viewer, Scene::Focus::Active, Scene::Kind::MainWindow);
-    scene.place(makeMenuBar({ "File", "Edit", "View", "Document", "Window", "Help" }),
+    scene.place(makeMenuBar({ SlideText::tr("File"), SlideText::tr("Edit"), SlideText::tr("View"),
+                    SlideText::tr("Document"), SlideText::tr("Window"), SlideText::tr("Help") }),
         QRect(3, 27, 662, 22));
     QToolBar *tools = scene.place(makeToolBar(24), QRect(3, 49, 662, 34));
-    tools->addAction(glyphIcon(Glyph::OpenFolder, 24), QStringLiteral("Open"));
+    tools->addAction(glyphIcon(Glyph::OpenFolder, 24), SlideText::tr("Open"));
     QList<QAction *> documentActions;
-    documentActions << tools->addAction(glyphIcon(Glyph::Save, 24), QStringLiteral("Save a Copy"));
-    documentActions << tools->addAction(glyphIcon(Glyph::Printer, 24), QStringLiteral("Print"));
+    documentActions << tools->addAction(glyphIcon(Glyph::Save, 24), SlideText::tr("Save a Copy"));
+    documentActions << tools->addAction(glyphIcon(Glyph::Printer, 24), SlideText::tr("Print"));
     tools->addSeparator();
     QAction *previous
-        = tools->addAction(glyphIcon(Glyph::PreviousPage, 24), QStringLiteral("Previous Page"));
+        = tools->addAction(glyphIcon(Glyph::PreviousPage, 24), SlideText::tr("Previous Page"));
     previous->setEnabled(false);
-    documentActions << tools->addAction(
-        glyphIcon(Glyph::NextPage, 24), QStringLiteral("Next Page"));
+    documentActions << tools->addAction(glyphIcon(Glyph::NextPage, 24), SlideText::tr("Next Page"));
     QLineEdit *page = makeEdit(opened ? QStringLiteral("1") : QString(), opened);
     page->setFixedWidth(34);
     page->setAlignment(Qt::AlignCenter);
     tools->addWidget(page);
-    tools->addWidget(makeLabel(opened ? QStringLiteral("  of 2  ") : QStringLiteral("  of 0  ")));
+    //: Beside the page number in the viewer's tool bar: "1 of 2". %1 counts the pages.
+    tools->addWidget(
+        makeLabel(QStringLiteral("  %1  ").arg(SlideText::tr("of %1").arg(opened ? 2 : 0))));
     tools->addSeparator();
-    documentActions << tools->addAction(glyphIcon(Glyph::ZoomOut, 24), QStringLiteral("Zoom Out"));
-    QComboBox *zoom = makeCombo({ "100%" }, 0, opened);
+    documentActions << tools->addAction(glyphIcon(Glyph::ZoomOut, 24), SlideText::tr("Zoom Out"));
+    QComboBox *zoom = makeCombo({ QStringLiteral("100%") }, 0, opened);
     zoom->setFixedWidth(76);
     tools->addWidget(zoom);
-    documentActions << tools->addAction(glyphIcon(Glyph::ZoomIn, 24), QStringLiteral("Zoom In"));
+    documentActions << tools->addAction(glyphIcon(Glyph::ZoomIn, 24), SlideText::tr("Zoom In"));
     for (QAction *action : std::as_const(documentActions))
         action->setEnabled(opened);
 
@@ -303,11 +338,14 @@ QImage viewerSlide(const QString &name, bool opened)
         scene.place(new Fill(Qt::white), splash.adjusted(1, 1, -1, -1));
         scene.place(
             new GlyphView(Glyph::Viewer), QRect(splash.topLeft() + QPoint(18, 18), QSize(40, 40)));
-        scene.place(makeLabel(QStringLiteral("PDF Viewer"), Look::uiFont(18, QFont::Bold),
+        //: The viewer's name on its splash, 170 pixels in a large bold font.
+        scene.place(makeLabel(SlideText::tr("PDF Viewer"), Look::uiFont(18, QFont::Bold),
                         QColor(0xb8, 0x32, 0x2a)),
             QRect(splash.topLeft() + QPoint(72, 20), QSize(170, 24)));
-        scene.place(makeLabel(QStringLiteral("Opening Annual report.pdf..."), Look::uiFont(),
-                        Look::secondaryText),
+        //: The viewer's splash, 180 pixels: about 30 characters. %1 is the file.
+        scene.place(
+            makeLabel(SlideText::tr("Opening %1...").arg(SlideText::tr("Annual report.pdf")),
+                Look::uiFont(), Look::secondaryText),
             QRect(splash.topLeft() + QPoint(72, 46), QSize(180, 16)));
         auto *progress = scene.place(
             new QProgressBar, QRect(splash.topLeft() + QPoint(18, 78), QSize(224, 16)));
@@ -315,40 +353,51 @@ QImage viewerSlide(const QString &name, bool opened)
         progress->setValue(35);
         progress->setTextVisible(false);
     }
-    scene.place(makeStatusBar(opened ? QStringList { "Page 1 of 2", "210 x 297 mm" }
-                                     : QStringList { "Starting..." }),
-        QRect(3, 507, 662, 22));
-    return scene.picture();
+    const QStringList status = opened ? QStringList { SlideText::tr("Page %1 of %2").arg(1).arg(2),
+        //: The paper size in the viewer's status bar.
+        SlideText::tr("210 x 297 mm") }
+                                      : QStringList { SlideText::tr("Starting...") };
+    scene.place(makeStatusBar(status), QRect(3, 507, 662, 22));
 }
 
 } // namespace
 
 WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
 {
-    scene.addWindow(Writer::window, QStringLiteral("Annual report.doc - Writer"), Glyph::Writer,
-        focus, Scene::Kind::MainWindow);
-    QMenuBar *bar = scene.place(makeMenuBar({ "File", "Edit", "View", "Insert", "Format", "Tools",
-                                    "Table", "Window", "Help" }),
-        Writer::menuBar);
+    //: The word processor's window title; %1 is the document.
+    scene.addWindow(Writer::window,
+        SlideText::tr("%1 - Writer").arg(SlideText::tr("Annual report.doc")), Glyph::Writer, focus,
+        Scene::Kind::MainWindow);
+    //: The word processor's File menu title: the lessons point at it, and it keeps 28 pixels,
+    //: room for about 3 letters.
+    const QString file = SlideText::tr("File");
+    QMenuBar *bar
+        = scene.place(makeMenuBar({ file, SlideText::tr("Edit"), SlideText::tr("View"),
+                          SlideText::tr("Insert"), SlideText::tr("Format"), SlideText::tr("Tools"),
+                          SlideText::tr("Table"), SlideText::tr("Window"), SlideText::tr("Help") }),
+            Writer::menuBar);
+    bar->setProperty(
+        Look::fixedTitleWidths, QVariantMap { { file, Writer::fileMenuTitle.width() } });
     scene.expectAt(
         QStringLiteral("File menu title"), bar,
         [bar] { return bar->actionGeometry(bar->actions().first()); }, Writer::fileMenuTitle);
 
     QToolBar *tools = scene.place(makeToolBar(16), Writer::toolBar);
-    tools->addAction(glyphIcon(Glyph::Document), QStringLiteral("New"));
-    tools->addAction(glyphIcon(Glyph::OpenFolder), QStringLiteral("Open"));
-    tools->addAction(glyphIcon(Glyph::Save), QStringLiteral("Save"));
+    tools->addAction(glyphIcon(Glyph::Document), SlideText::tr("New"));
+    tools->addAction(glyphIcon(Glyph::OpenFolder), SlideText::tr("Open"));
+    tools->addAction(glyphIcon(Glyph::Save), SlideText::tr("Save"));
     tools->addSeparator();
-    tools->addAction(glyphIcon(Glyph::Printer), QStringLiteral("Print"));
-    tools->addAction(glyphIcon(Glyph::Preview), QStringLiteral("Print Preview"));
+    tools->addAction(glyphIcon(Glyph::Printer), SlideText::tr("Print"));
+    tools->addAction(glyphIcon(Glyph::Preview), SlideText::tr("Print Preview"));
     tools->addSeparator();
-    tools->addAction(glyphIcon(Glyph::Undo), QStringLiteral("Undo"));
-    tools->addAction(glyphIcon(Glyph::Redo), QStringLiteral("Redo"));
+    tools->addAction(glyphIcon(Glyph::Undo), SlideText::tr("Undo"));
+    tools->addAction(glyphIcon(Glyph::Redo), SlideText::tr("Redo"));
     tools->addSeparator();
-    QComboBox *family = makeCombo({ "Book Serif" });
+    // The font's family is a name.
+    QComboBox *family = makeCombo({ QStringLiteral("Book Serif") });
     family->setFixedWidth(130);
     tools->addWidget(family);
-    QComboBox *size = makeCombo({ "14" });
+    QComboBox *size = makeCombo({ QStringLiteral("14") });
     size->setFixedWidth(52);
     tools->addWidget(size);
     tools->addSeparator();
@@ -356,14 +405,21 @@ WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
     QFont italic = Look::serifFont(14, QFont::Normal, true);
     QFont underline = Look::uiFont(13);
     underline.setUnderline(true);
-    addTextButton(tools, QStringLiteral("B"), bold);
-    addTextButton(tools, QStringLiteral("I"), italic);
-    addTextButton(tools, QStringLiteral("U"), underline);
+    //: The tool button that makes text bold: its one letter, as the language's word processors
+    //: show it.
+    addTextButton(tools, SlideText::tr("B"), bold);
+    //: The tool button that makes text italic: its one letter.
+    addTextButton(tools, SlideText::tr("I"), italic);
+    //: The tool button that underlines text: its one letter.
+    addTextButton(tools, SlideText::tr("U"), underline);
 
     scene.place(new Ruler, Writer::ruler);
     ReportPage *page = placePage(scene, Writer::documentArea, Look::workspace);
-    QStatusBar *status = scene.place(
-        makeStatusBar({ "Page 1 of 2", "Words: 412", "English (US)" }), Writer::statusBar);
+    //: The word processor's status bar: the page, the words counted and the document's language.
+    QStatusBar *status
+        = scene.place(makeStatusBar({ SlideText::tr("Page %1 of %2").arg(1).arg(2),
+                          SlideText::tr("Words: %1").arg(412), SlideText::tr("English (US)") }),
+            Writer::statusBar);
     status->setSizeGripEnabled(true);
     return { tools, page, status };
 }
@@ -371,14 +427,15 @@ WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
 void buildPrintDialog(Scene &scene, Scene::Focus focus)
 {
     scene.addWindow(
-        Print::dialog, QStringLiteral("Print"), Glyph::Printer, focus, Scene::Kind::Dialog);
+        Print::dialog, SlideText::tr("Print"), Glyph::Printer, focus, Scene::Kind::Dialog);
     auto *tabs = scene.place(new FixedTabWidget({ 80, 80, 80 }), QRect(104, 103, 474, 340));
-    tabs->addTab(new QWidget, QStringLiteral("General"));
-    tabs->addTab(new QWidget, QStringLiteral("Layout"));
-    tabs->addTab(new QWidget, QStringLiteral("Options"));
+    //: A tab of the print dialog, 80 pixels wide: about 14 characters.
+    tabs->addTab(new QWidget, SlideText::tr("General"));
+    tabs->addTab(new QWidget, SlideText::tr("Layout"));
+    tabs->addTab(new QWidget, SlideText::tr("Options"));
 
-    scene.place(new QGroupBox(QStringLiteral("Select printer")), QRect(112, 131, 458, 179));
-    scene.place(makeLabel(QStringLiteral("Printers on this computer:")), QRect(124, 153, 250, 16));
+    scene.place(new QGroupBox(SlideText::tr("Select printer")), QRect(112, 131, 458, 179));
+    scene.place(makeLabel(SlideText::tr("Printers on this computer:")), QRect(124, 153, 250, 16));
     auto *printers = scene.place(new QListWidget, Print::printerList);
     printers->setViewMode(QListView::IconMode);
     printers->setIconSize(QSize(32, Print::iconHeight));
@@ -387,15 +444,25 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
     printers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     struct Printer
     {
-        const char *name;
+        QString name;
         Glyph glyph;
     };
-    const Printer list[]
-        = { { "Add Printer", Glyph::AddPrinter }, { "Color Inkjet 4", Glyph::InkjetPrinter },
-              { "Folvane", Glyph::FolvanePrinter }, { "Front Desk Copier", Glyph::Copier },
-              { "Fax", Glyph::Fax }, { "Office Laser 2", Glyph::Printer } };
+    // The names have about 94 pixels under the icons.
+    const Printer list[] = {
+        //: A printer's name under its icon in the print dialog, 94 pixels: about 14 characters.
+        { SlideText::tr("Add Printer"), Glyph::AddPrinter },
+        //: A printer's name under its icon in the print dialog, 94 pixels: about 14 characters.
+        { SlideText::tr("Color Inkjet 4"), Glyph::InkjetPrinter },
+        { QStringLiteral("Folvane"), Glyph::FolvanePrinter },
+        //: A printer's name under its icon in the print dialog, 94 pixels: about 14 characters.
+        { SlideText::tr("Front Desk Copier"), Glyph::Copier },
+        //: A printer's name under its icon in the print dialog, 94 pixels: about 14 characters.
+        { SlideText::tr("Fax"), Glyph::Fax },
+        //: A printer's name under its icon in the print dialog, 94 pixels: about 14 characters.
+        { SlideText::tr("Office Laser 2"), Glyph::Printer },
+    };
     for (const Printer &printer : list)
-        new QListWidgetItem(listIcon(printer.glyph), QString::fromLatin1(printer.name), printers);
+        new QListWidgetItem(listIcon(printer.glyph), printer.name, printers);
     QListWidgetItem *folvane = printers->item(2);
     printers->setCurrentItem(folvane);
     scene.expectAt(
@@ -406,71 +473,77 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
         return QRect(item.topLeft(), QSize(item.width(), Print::iconHeadroom));
     });
 
-    scene.place(makeLabel(QStringLiteral("Status:")), QRect(124, 258, 70, 16));
-    scene.place(makeLabel(QStringLiteral("Ready")), QRect(196, 258, 200, 16));
-    scene.place(makeLabel(QStringLiteral("Location:")), QRect(124, 274, 70, 16));
-    scene.place(makeLabel(QStringLiteral("This computer")), QRect(196, 274, 200, 16));
-    scene.place(makeLabel(QStringLiteral("Comment:")), QRect(124, 290, 70, 16));
-    scene.place(makeLabel(QStringLiteral("Creates PDF files")), QRect(196, 290, 200, 16));
-    scene.place(makeLabel(QStringLiteral("Type:")), QRect(400, 258, 50, 16));
-    scene.place(makeLabel(QStringLiteral("PDF printer")), QRect(452, 258, 110, 16));
-    scene.place(makeLabel(QStringLiteral("Pages:")), QRect(400, 274, 50, 16));
-    scene.place(makeLabel(QStringLiteral("A4, Letter")), QRect(452, 274, 110, 16));
+    //: A label of 70 pixels: about 10 characters.
+    scene.place(makeLabel(SlideText::tr("Status:")), QRect(124, 258, 70, 16));
+    scene.place(makeLabel(SlideText::tr("Ready")), QRect(196, 258, 200, 16));
+    //: A label of 70 pixels: about 10 characters.
+    scene.place(makeLabel(SlideText::tr("Location:")), QRect(124, 274, 70, 16));
+    scene.place(makeLabel(SlideText::tr("This computer")), QRect(196, 274, 200, 16));
+    //: A label of 70 pixels: about 10 characters.
+    scene.place(makeLabel(SlideText::tr("Comment:")), QRect(124, 290, 70, 16));
+    scene.place(makeLabel(SlideText::tr("Creates PDF files")), QRect(196, 290, 200, 16));
+    //: The printer's type; a label of 50 pixels: about 7 characters.
+    scene.place(makeLabel(SlideText::tr("Type:", "printer")), QRect(400, 258, 50, 16));
+    scene.place(makeLabel(SlideText::tr("PDF printer")), QRect(452, 258, 110, 16));
+    //: The paper sizes the printer takes; a label of 50 pixels: about 7 characters.
+    scene.place(makeLabel(SlideText::tr("Pages:", "paper sizes")), QRect(400, 274, 50, 16));
+    //: Paper sizes, 110 pixels.
+    scene.place(makeLabel(SlideText::tr("A4, Letter")), QRect(452, 274, 110, 16));
 
     auto *range
-        = scene.place(new QGroupBox(QStringLiteral("Page range")), QRect(112, 316, 226, 118));
+        = scene.place(new QGroupBox(SlideText::tr("Page range")), QRect(112, 316, 226, 118));
     auto *rangeLayout = new QVBoxLayout(range);
-    rangeLayout->addWidget(makeRadio(QStringLiteral("All"), true));
-    rangeLayout->addWidget(makeRadio(QStringLiteral("Selection"), false, false));
-    rangeLayout->addWidget(makeRadio(QStringLiteral("Current page"), false));
+    rangeLayout->addWidget(makeRadio(SlideText::tr("All"), true));
+    rangeLayout->addWidget(makeRadio(SlideText::tr("Selection"), false, false));
+    rangeLayout->addWidget(makeRadio(SlideText::tr("Current page"), false));
     auto *pagesRow = new QHBoxLayout;
-    pagesRow->addWidget(makeRadio(QStringLiteral("Pages:"), false));
+    //: The choice to print the pages whose numbers follow in a field.
+    pagesRow->addWidget(makeRadio(SlideText::tr("Pages:", "page numbers"), false));
     pagesRow->addWidget(makeEdit(QStringLiteral("1-2"), false));
     rangeLayout->addLayout(pagesRow);
 
-    auto *copies = scene.place(new QGroupBox(QStringLiteral("Copies")), QRect(344, 316, 226, 118));
+    auto *copies = scene.place(new QGroupBox(SlideText::tr("Copies")), QRect(344, 316, 226, 118));
     auto *copiesLayout = new QVBoxLayout(copies);
     auto *countRow = new QHBoxLayout;
-    countRow->addWidget(makeLabel(QStringLiteral("Number of copies:")));
+    countRow->addWidget(makeLabel(SlideText::tr("Number of copies:")));
     auto *count = new QSpinBox;
     count->setRange(1, 999);
     count->setValue(1);
     countRow->addWidget(count);
     copiesLayout->addLayout(countRow);
-    copiesLayout->addWidget(makeCheck(QStringLiteral("Collate"), true));
+    copiesLayout->addWidget(makeCheck(SlideText::tr("Collate"), true));
     copiesLayout->addStretch();
 
+    //: A button the lessons point at: its label has 83 pixels right of the button's icon, about
+    //: 12 characters.
     auto *preferences = scene.place(new OffsetLabelButton(Glyph::FolvanePrinter,
-                                        QStringLiteral("Preferences..."), Print::buttonLabelLeft),
+                                        SlideText::tr("Preferences..."), Print::buttonLabelLeft),
         Print::preferencesButton);
+    //: A button the lessons point at: its label has 83 pixels right of the button's icon, about
+    //: 12 characters.
     auto *print = scene.place(
-        new OffsetLabelButton(Glyph::Printer, QStringLiteral("Print"), Print::buttonLabelLeft),
+        new OffsetLabelButton(Glyph::Printer, SlideText::tr("Print"), Print::buttonLabelLeft),
         Print::printButton);
     print->setDefault(true);
     scene.expectAt(QStringLiteral("Preferences button"), preferences, Print::preferencesButton);
     scene.expectAt(QStringLiteral("Print button"), print, Print::printButton);
-    scene.expectThat([=]() -> QString {
-        for (const QPushButton *button : { preferences, print }) {
-            if (button->fontMetrics().horizontalAdvance(button->text())
-                > button->width() - Print::buttonLabelLeft - 8)
-                return QStringLiteral("\"%1\" is too wide for its place").arg(button->text());
-        }
-        return {};
-    });
+    //: A button of 110 pixels: about 15 characters.
     scene.place(
-        makeButton(QStringLiteral("Find Printer...")), Print::cancelButton.translated(0, -27));
-    scene.place(makeButton(QStringLiteral("Cancel")), Print::cancelButton);
-    scene.place(makeCheck(QStringLiteral("Print to file"), false), QRect(114, 453, 120, 18));
+        makeButton(SlideText::tr("Find Printer...")), Print::cancelButton.translated(0, -27));
+    //: A button of 110 pixels: about 15 characters.
+    scene.place(makeButton(SlideText::tr("Cancel")), Print::cancelButton);
+    //: A check box of 120 pixels: about 16 characters.
+    scene.place(makeCheck(SlideText::tr("Print to file"), false), QRect(114, 453, 120, 18));
 }
 
 QList<SlideDrawing> writerSlides()
 {
     return {
-        { QStringLiteral("10.bmp"), [](const QString &name) { return writerSlide(name, false); } },
-        { QStringLiteral("11.bmp"), [](const QString &name) { return writerSlide(name, true); } },
+        { QStringLiteral("10.bmp"), [](Scene &scene) { writerSlide(scene, false); } },
+        { QStringLiteral("11.bmp"), [](Scene &scene) { writerSlide(scene, true); } },
         { QStringLiteral("12.bmp"), printDialogSlide },
         { QStringLiteral("16.bmp"), noticeSlide },
-        { QStringLiteral("17.bmp"), [](const QString &name) { return viewerSlide(name, false); } },
-        { QStringLiteral("18.bmp"), [](const QString &name) { return viewerSlide(name, true); } },
+        { QStringLiteral("17.bmp"), [](Scene &scene) { viewerSlide(scene, false); } },
+        { QStringLiteral("18.bmp"), [](Scene &scene) { viewerSlide(scene, true); } },
     };
 }

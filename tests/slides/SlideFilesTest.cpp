@@ -12,9 +12,24 @@ using namespace SlideGeometry;
 
 namespace {
 
+// A slide as the tutorial finds it: `name` beside the program, or in the folder of a language,
+// such as "de/1.bmp".
 QString slideFile(const QString &name)
 {
     return QDir(QStringLiteral(SLIDES_DIR)).filePath(name);
+}
+
+// The folders of the build's slides: the English ones beside the program, then one for each
+// language and the pseudo-language.
+QStringList slideFolders()
+{
+    return QStringList { QString() } + QStringLiteral(SLIDE_LANGUAGES).split(u',')
+        + QStringList { QStringLiteral(PSEUDO_LANGUAGE) };
+}
+
+QString inFolder(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
 QImage loadSlide(const QString &name)
@@ -36,13 +51,17 @@ private slots:
     void emptySpaceIsPlain_data();
     void emptySpaceIsPlain();
     void captionFallsOnThePlainBand();
+    void pseudoLanguageShowsOnEverySlide_data();
+    void pseudoLanguageShowsOnEverySlide();
 };
 
 void SlideFilesTest::slideLoads_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : slideNames())
-        QTest::newRow(qPrintable(name)) << name;
+    for (const QString &folder : slideFolders()) {
+        for (const QString &name : slideNames())
+            QTest::newRow(qPrintable(inFolder(folder, name))) << inFolder(folder, name);
+    }
 }
 
 // Loaded as the tutorial loads its slides, and stored as a 24-bit bitmap without compression.
@@ -63,18 +82,24 @@ void SlideFilesTest::slideLoads()
     QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 30), quint32(0));
 }
 
+// In every language: the lessons rest the pointer and flash their caption there whatever the
+// slides' language.
 void SlideFilesTest::emptySpaceIsPlain_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("space");
-    QTest::newRow("0.bmp: below the printers") << QStringLiteral("0.bmp") << Printers::quietArea;
-    QTest::newRow("1.bmp: below the printers") << QStringLiteral("1.bmp") << Printers::quietArea;
-    QTest::newRow("10.bmp: band of the page") << QStringLiteral("10.bmp") << Page::quietBand;
-    QTest::newRow("16.bmp: band of the page") << QStringLiteral("16.bmp") << Page::quietBand;
-    QTest::newRow("18.bmp: band of the page") << QStringLiteral("18.bmp") << Page::quietBand;
-    for (const char *name : { "10.bmp", "16.bmp", "18.bmp" })
-        QTest::addRow("%s: where the pointer rests", name)
-            << QString::fromLatin1(name) << Page::pointerRest;
+    for (const QString &folder : slideFolders()) {
+        const auto row = [&](const char *name, const char *space, const QRect &rect) {
+            const QString file = inFolder(folder, QString::fromLatin1(name));
+            QTest::addRow("%s: %s", qPrintable(file), space) << file << rect;
+        };
+        row("0.bmp", "below the printers", Printers::quietArea);
+        row("1.bmp", "below the printers", Printers::quietArea);
+        for (const char *name : { "10.bmp", "16.bmp", "18.bmp" }) {
+            row(name, "band of the page", Page::quietBand);
+            row(name, "where the pointer rests", Page::pointerRest);
+        }
+    }
 }
 
 void SlideFilesTest::emptySpaceIsPlain()
@@ -119,6 +144,23 @@ void SlideFilesTest::captionFallsOnThePlainBand()
                        .arg(drawn.top())
                        .arg(drawn.right())
                        .arg(drawn.bottom())));
+}
+
+void SlideFilesTest::pseudoLanguageShowsOnEverySlide_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : slideNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The pseudo-language's slides are drawn with its texts, each of them unlike the English one.
+void SlideFilesTest::pseudoLanguageShowsOnEverySlide()
+{
+    QFETCH(QString, name);
+    const QImage english = loadSlide(name);
+    const QImage pseudo = loadSlide(inFolder(QStringLiteral(PSEUDO_LANGUAGE), name));
+    QCOMPARE(pseudo.size(), english.size());
+    QVERIFY2(pseudo != english, "the same picture as the English slide");
 }
 
 QTEST_MAIN(SlideFilesTest)
