@@ -1,6 +1,7 @@
 #include "shell/Unit1.h"
 
 #include "lessons/PracticeSteps.h"
+#include "shell/Language.h"
 
 // Where the strip's practice controls stand: "Try it yourself" left of Back, whose place stays,
 // the practice's result left of it; the hint where the Paused marker shows, left of Exit.
@@ -59,7 +60,9 @@ QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const QString &lesson)
     const QPoint slideOrigin = Image1->pos();
     for (const PracticeSteps::ClickStep &step : practice->clicks) {
         clicks.append(
-            { step.step, step.end + slideOrigin, step.target->rect.translated(slideOrigin),
+            { step.step, step.end + slideOrigin,
+                PracticeTargets::placeIn(*step.target, Language::current().toStdString())
+                    .translated(slideOrigin),
                 step.target->click, PracticeTargets::tr(step.target->words) });
     }
     return clicks;

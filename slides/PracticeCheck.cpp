@@ -1,5 +1,6 @@
 #include "PracticeCheck.h"
 
+#include "SlideText.h"
 #include "lessons/PracticeSteps.h"
 
 namespace {
@@ -7,6 +8,12 @@ namespace {
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where a target lies on the slides being drawn, in their language.
+QRect place(const PracticeTargets::Target &target)
+{
+    return PracticeTargets::placeIn(target, SlideText::language.toStdString());
 }
 
 // Where the storyboard wants the lessons' targets: 2 pixels inside the control's edges.
@@ -18,7 +25,7 @@ QStringList practiceProblems(const QString &slide, const QList<QRect> &controls)
 {
     QStringList problems;
     for (const PracticeTargets::Target *target : PracticeTargets::targets) {
-        if (toQString(target->slide) != slide || controls.contains(target->rect))
+        if (toQString(target->slide) != slide || controls.contains(place(*target)))
             continue;
         problems.append(QStringLiteral("%1: the practice target \"%2\" is no control's rectangle")
                             .arg(slide, toQString(target->name)));
@@ -26,7 +33,7 @@ QStringList practiceProblems(const QString &slide, const QList<QRect> &controls)
     for (const PracticeSteps::Lesson &lesson : PracticeSteps::lessons) {
         for (const PracticeSteps::ClickStep &click : lesson.clicks) {
             if (toQString(click.target->slide) != slide
-                || click.target->rect.adjusted(margin, margin, -margin, -margin)
+                || place(*click.target).adjusted(margin, margin, -margin, -margin)
                        .contains(click.end))
                 continue;
             problems.append(

@@ -80,6 +80,13 @@ inline constexpr std::array<const Target *, 19> targets { &folvanePrinter, &prin
     &printButton, &imagesTab, &fontsTab, &colorTab, &securityTab, &outputTab, &aboutTab,
     &preferencesOk, &folderBox, &chosenFolder, &saveButton };
 
+// Where `target` lies on its slide in `language` ("en", "de", ...): its place in English, but for
+// the File menu's title, which is as wide as the language's word.
+constexpr QRect placeIn(const Target &target, std::string_view language)
+{
+    return &target == &fileMenu ? Writer::fileMenuTitleIn(language) : target.rect;
+}
+
 // `text`, one of the words above, in the language of the program's translation.
 inline QString tr(std::string_view text)
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 // Where things stand on the slide pictures, in pixels of the 668 x 533 picture. The generator
 // places its widgets at these rectangles and stops when a widget lays itself out elsewhere; the
@@ -74,6 +75,22 @@ namespace Writer {
 inline constexpr QRect window { 0, 0, 668, 533 };
 inline constexpr QRect menuBar { 3, 27, 662, 22 };
 inline constexpr QRect fileMenuTitle { 9, 27, 28, 22 };
+// The File menu's title holds the language's word for "File": as wide as it needs where that word
+// is longer, from the same left edge (the slide generator stops when the word does not fit).
+struct LanguageWidth
+{
+    std::string_view language;
+    int width;
+};
+inline constexpr LanguageWidth fileMenuTitleWidths[] = { { "de", 38 }, { "fr", 46 }, { "es", 50 } };
+constexpr QRect fileMenuTitleIn(std::string_view language)
+{
+    for (const LanguageWidth &entry : fileMenuTitleWidths) {
+        if (entry.language == language)
+            return QRect(fileMenuTitle.topLeft(), QSize(entry.width, fileMenuTitle.height()));
+    }
+    return fileMenuTitle;
+}
 inline constexpr QRect toolBar { 3, 49, 662, 26 };
 inline constexpr QRect ruler { 3, 75, 662, 18 };
 inline constexpr QRect documentArea { 3, 93, 662, 414 };

@@ -9,4 +9,8 @@
 class SlideText
 {
     Q_DECLARE_TR_FUNCTIONS(SlideText)
+public:
+    // The language being drawn, by its code: English ("en") unless the generator was given
+    // another.
+    static inline QString language = QStringLiteral("en");
 };

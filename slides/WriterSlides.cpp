@@ -212,7 +212,8 @@ void writerSlide(Scene &scene, bool fileMenuOpen)
     buildWriterWindow(scene, Scene::Focus::Active);
     if (!fileMenuOpen)
         return;
-    scene.place(new OpenMenuTitle(SlideText::tr("File")), Writer::fileMenuTitle);
+    scene.place(new OpenMenuTitle(SlideText::tr("File")),
+        Writer::fileMenuTitleIn(SlideText::language.toStdString()));
     auto *menu = new QMenu(&scene);
     // The items' texts share the menu's 238 pixels with the icons and the shortcuts.
     //: An item of the word processor's File menu, about 100 pixels: 16 characters.
@@ -368,19 +369,22 @@ WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
     scene.addWindow(Writer::window,
         SlideText::tr("%1 - Writer").arg(SlideText::tr("Annual report.doc")), Glyph::Writer, focus,
         Scene::Kind::MainWindow);
-    //: The word processor's File menu title: the lessons point at it, and it keeps 28 pixels,
-    //: room for about 3 letters.
+    //: The word processor's File menu title: the lessons point at it. It is 28 pixels wide in
+    //: English, room for about 3 letters, and wider in languages listed in
+    //: SlideGeometry::Writer::fileMenuTitleWidths (de 38, fr 46, es 50: about 29, 37 and 41
+    //: pixels of text).
     const QString file = SlideText::tr("File");
+    const QRect fileTitle = Writer::fileMenuTitleIn(SlideText::language.toStdString());
     QMenuBar *bar
         = scene.place(makeMenuBar({ file, SlideText::tr("Edit"), SlideText::tr("View"),
                           SlideText::tr("Insert"), SlideText::tr("Format"), SlideText::tr("Tools"),
                           SlideText::tr("Table"), SlideText::tr("Window"), SlideText::tr("Help") }),
             Writer::menuBar);
     bar->setProperty(
-        Look::fixedTitleWidths, QVariantMap { { file, Writer::fileMenuTitle.width() } });
+        Look::fixedTitleWidths, QVariantMap { { file, fileTitle.width() } });
     scene.expectAt(
         QStringLiteral("File menu title"), bar,
-        [bar] { return bar->actionGeometry(bar->actions().first()); }, Writer::fileMenuTitle);
+        [bar] { return bar->actionGeometry(bar->actions().first()); }, fileTitle);
 
     QToolBar *tools = scene.place(makeToolBar(16), Writer::toolBar);
     tools->addAction(glyphIcon(Glyph::Document), SlideText::tr("New"));

@@ -4,6 +4,7 @@
 #include "PracticeCheck.h"
 #include "SlideGeometry.h"
 #include "SlideNames.h"
+#include "SlideText.h"
 #include "Slides.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         QCoreApplication::installTranslator(&translator);
+        SlideText::language = parser.value(language);
     }
     try {
         Look::apply();

@@ -3,6 +3,7 @@
 #include "shell/Language.h"
 #include "shell/WindowTexts.h"
 #include "slides/PracticeTargets.h"
+#include "slides/SlideGeometry.h"
 #include "slides/SlideWords.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
@@ -54,6 +55,7 @@ private slots:
     void pseudoLanguageLeavesNothingUntranslated();
     void lessonsTellEverythingTranslated();
     void slidesComeFromTheLanguagesFolder();
+    void practiceTakesTheLanguagesControl();
     void desktopFilesNameTheTutorialAsItsWindowDoes_data();
     void desktopFilesNameTheTutorialAsItsWindowDoes();
 };
@@ -274,6 +276,36 @@ void TestLanguages::slidesComeFromTheLanguagesFolder()
     QVERIFY(Language::use(QStringLiteral("en"), translations));
     probe.ShowSlide(slide);
     QCOMPARE(form.Image1->picture().pixel(10, 10), fixtureColor(slide));
+}
+
+// In practice a click goes to the control as the language's slide draws it: in German the File
+// menu's title is wider than in English, and a click on its part beyond the English title is the
+// click asked for.
+void TestLanguages::practiceTakesTheLanguagesControl()
+{
+    QVERIFY(Language::use(QStringLiteral("de"), translations));
+    writeFixtureSlides();
+    RecordingDesktop desktop;
+    const std::unique_ptr<TForm1> form = shownWindow(desktop, QPoint(20, 30));
+    QVERIFY(form);
+    QTest::mouseClick(lessonButton(*form, QStringLiteral("Essentials")), Qt::LeftButton);
+    const QRect german = SlideGeometry::Writer::fileMenuTitleIn("de");
+    QVERIFY(german.right() > SlideGeometry::Writer::fileMenuTitle.right() + 4);
+    const QPoint beyondEnglish(SlideGeometry::Writer::fileMenuTitle.right() + 4, german.center().y());
+    const FormProbe probe(*form);
+    const QString asked = PracticeTargets::tr(PracticeTargets::fileMenu.words);
+    int clicked = 0;
+    desktop.onSleep = [&] {
+        if (clicked == 0 && probe.player().asking()
+            && form->Image1->accessibleDescription().contains(asked)) {
+            ++clicked;
+            QTest::mouseClick(form->Image1, Qt::LeftButton, {}, beyondEnglish);
+        }
+    };
+    form->findChild<QPushButton *>(QStringLiteral("TryItYourself"))->click();
+    desktop.onSleep = nullptr;
+    QCOMPARE(clicked, 1);
+    QCOMPARE(probe.player().clicksByLearner(), 1);
 }
 
 void TestLanguages::desktopFilesNameTheTutorialAsItsWindowDoes_data()
