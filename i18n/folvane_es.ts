@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>File menu, Print.</source>
-        <translation>Menú Arc (Archivo), Imprimir.</translation>
+        <translation>Menú Archivo, Imprimir.</translation>
     </message>
     <message>
         <source>The Print dialog: the Folvane printer, then Preferences.</source>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>Click the File menu.</source>
-        <translation>Haga clic en el menú Arc (Archivo).</translation>
+        <translation>Haga clic en el menú Archivo.</translation>
     </message>
     <message>
         <source>Click Print… in the File menu.</source>
-        <translation>Haga clic en Imprimir en el menú Arc (Archivo).</translation>
+        <translation>Haga clic en Imprimir en el menú Archivo.</translation>
     </message>
     <message>
         <source>Click the Preferences… button.</source>
@@ -707,7 +707,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>File</source>
         <extracomment>The word processor&apos;s File menu title: the lessons point at it, and it keeps 28 pixels, room for about 3 letters.</extracomment>
-        <translation>Arc</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -877,7 +877,7 @@ A button of 140 pixels: about 20 characters.</extracomment>
     <message>
         <source>Sharing...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation>Compartir con la red...</translation>
+        <translation>Compartir...</translation>
     </message>
     <message>
         <source>Use Printer Offline</source>
@@ -1546,7 +1546,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>The word processor with its File menu open; Print… is highlighted.</source>
-        <translation>El procesador de textos con su menú Arc (Archivo) abierto; Imprimir está resaltado.</translation>
+        <translation>El procesador de textos con su menú Archivo abierto; Imprimir está resaltado.</translation>
     </message>
     <message>
         <source>The Print dialog. The Folvane printer is selected in the list of printers.</source>
@@ -1622,11 +1622,11 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>The File menu.</source>
-        <translation>El menú Arc (Archivo).</translation>
+        <translation>El menú Archivo.</translation>
     </message>
     <message>
         <source>Print… in the File menu.</source>
-        <translation>Imprimir en el menú Arc (Archivo).</translation>
+        <translation>Imprimir en el menú Archivo.</translation>
     </message>
     <message>
         <source>The Folvane printer in the list of printers.</source>

@@ -361,7 +361,10 @@ void paintShadow(QPainter &painter, const QRect &rect)
 
 QRect menuItemPlace(const QMenu *menu, QAction *item)
 {
-    return menu->actionGeometry(item) & menu->rect();
+    // The item's row: a click anywhere across the menu there chooses it, however wide its text
+    // makes the item's own rectangle.
+    const QRect row = menu->actionGeometry(item);
+    return QRect(0, row.top(), menu->width(), row.height()) & menu->rect();
 }
 
 FixedTabWidget::FixedTabWidget(const QList<int> &tabWidths, int labelRoom, QWidget *parent)
