@@ -707,7 +707,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>File</source>
         <extracomment>The word processor&apos;s File menu title: the lessons point at it, and it keeps 28 pixels, room for about 3 letters.</extracomment>
-        <translation>Fic.</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>

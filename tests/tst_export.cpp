@@ -670,6 +670,7 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
             QStringLiteral("fr"), QStringLiteral("printer-properties"), QStringLiteral("fr.webp") },
         launch);
     QVERIFY2(asked.status == 0, qPrintable(asked.err));
+    const QList<Frame> english = exported(QStringLiteral("printer-properties"));
     launch.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr_FR:en"));
     const Run local = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"),
                               QStringLiteral("printer-properties"), QStringLiteral("local.mp4") },
@@ -678,7 +679,7 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
     const QDir folder(work.path());
 
     // Where each step opens its slide, the frame shows the French picture, which differs from the
-    // English one, but for the pointer.
+    // English one, with what the lesson draws over it (the pointer, an outline) as in English.
     const QList<Frame> frames = readWebP(folder.filePath(QStringLiteral("fr.webp")));
     const LessonSteps::Lesson &steps = *LessonSteps::lesson(QStringLiteral("Printer Properties"));
     const QDir programFolder = QFileInfo(QStringLiteral(FOLVANE_EXPORTER_PROGRAM)).dir();
@@ -698,14 +699,17 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
         QVERIFY2(!frenchSlide.isNull(), qPrintable(name));
         const int offFrench = differing(shown, frenchSlide);
         const int offEnglish = differing(shown, slide(name));
-        // The pointer covers less than 20 x 20 pixels.
-        QVERIFY2(offFrench < 400 && offEnglish > 1000,
+        const int drawnOver = differing(
+            at(english, step.startMs).image.copy(QRect(slideOrigin, QSize(668, 533))), slide(name));
+        // The pointer's smoothed edges blend with the picture beneath.
+        QVERIFY2(offFrench <= drawnOver + 50 && offEnglish > drawnOver + 1000,
             qPrintable(QStringLiteral("%1 at %2 ms: %3 pixels off the French slide, %4 off the "
-                                      "English one")
+                                      "English one, %5 drawn over the English one")
                            .arg(name)
                            .arg(step.startMs)
                            .arg(offFrench)
-                           .arg(offEnglish)));
+                           .arg(offEnglish)
+                           .arg(drawnOver)));
     }
 
     // The captions, beside the WebP and in the MP4 of the French user, are the French lines.
