@@ -5,232 +5,232 @@
     <name>Application</name>
     <message>
         <source>Cannot find the program&apos;s own file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmdatei selbst wurde nicht gefunden. %1</translation>
     </message>
     <message>
         <source>Cannot find the program&apos;s own file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmdatei selbst wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
 </context>
 <context>
     <name>LessonSteps</name>
     <message>
         <source>The Folvane printer, the default, in the Printers window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Folvane-Drucker, der Standarddrucker, im Fenster Drucker.</translation>
     </message>
     <message>
         <source>The document to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument, das gedruckt wird.</translation>
     </message>
     <message>
         <source>File menu, Print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Datei, Drucken.</translation>
     </message>
     <message>
         <source>The Print dialog: the Folvane printer, then Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog Drucken: der Folvane-Drucker, dann Einstellungen.</translation>
     </message>
     <message>
         <source>General tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Basis.</translation>
     </message>
     <message>
         <source>Images tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Bilder.</translation>
     </message>
     <message>
         <source>Fonts tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Schriften.</translation>
     </message>
     <message>
         <source>Color tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Farbe.</translation>
     </message>
     <message>
         <source>Security tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Schutz.</translation>
     </message>
     <message>
         <source>Output tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Ziel.</translation>
     </message>
     <message>
         <source>About tab, then OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Info, dann OK.</translation>
     </message>
     <message>
         <source>Print dialog: Print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog Drucken: Drucken.</translation>
     </message>
     <message>
         <source>Save PDF File: title, author, file name, folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog PDF-Datei speichern: Titel, Autor, Dateiname, Ordner.</translation>
     </message>
     <message>
         <source>Choose the folder Reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner Berichte.</translation>
     </message>
     <message>
         <source>Back in Save PDF File: Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück im Dialog PDF-Datei speichern: Speichern.</translation>
     </message>
     <message>
         <source>Folvane converts the document from DOC to PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane konvertiert das Dokument von DOC in PDF.</translation>
     </message>
     <message>
         <source>Your PDF is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr PDF ist fertig.</translation>
     </message>
     <message>
         <source>The PDF opens in the viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF öffnet sich im PDF-Betrachter.</translation>
     </message>
     <message>
         <source>Its menu: Properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Menü des Druckers: Eigenschaften.</translation>
     </message>
     <message>
         <source>Properties: the Sharing tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften: die Registerkarte Freigabe.</translation>
     </message>
     <message>
         <source>Sharing: share this printer as Folvane, then OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe: Drucker als Folvane freigeben, dann OK.</translation>
     </message>
     <message>
         <source>Before and after: the printer, now shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher und nachher: der Drucker, jetzt freigegeben.</translation>
     </message>
     <message>
         <source>Its menu: Printing Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Menü des Druckers: Druckeinstellungen.</translation>
     </message>
     <message>
         <source>General tab: title, author, web viewing, bookmarks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Basis: Titel, Autor, Webanzeige, Lesezeichen.</translation>
     </message>
     <message>
         <source>Images tab: how images are reduced and compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Bilder: wie Bilder verkleinert und komprimiert werden.</translation>
     </message>
     <message>
         <source>Fonts tab: which fonts are embedded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Schriften: welche Schriften eingebettet werden.</translation>
     </message>
     <message>
         <source>Color tab: how colors are kept or converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Farbe: wie Farben beibehalten oder umgewandelt werden.</translation>
     </message>
     <message>
         <source>Security tab: passwords and permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Schutz: Kennwörter und Berechtigungen.</translation>
     </message>
     <message>
         <source>Output tab: what happens when the PDF is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarte Ziel: was geschieht, wenn das PDF fertig ist.</translation>
     </message>
     <message>
         <source>Back in the Printers window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück im Fenster Drucker.</translation>
     </message>
     <message>
         <source>Conversion from DOC to PDF in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung von DOC in PDF läuft ...</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Folie</translation>
     </message>
 </context>
 <context>
     <name>PracticeTargets</name>
     <message>
         <source>Right-click the Folvane printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie mit der rechten Maustaste auf den Folvane-Drucker.</translation>
     </message>
     <message>
         <source>Click Printing Preferences… in the printer&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Druckeinstellungen… im Menü des Druckers.</translation>
     </message>
     <message>
         <source>Click Properties in the printer&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Eigenschaften im Menü des Druckers.</translation>
     </message>
     <message>
         <source>Click the Sharing tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Freigabe.</translation>
     </message>
     <message>
         <source>Click OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf OK.</translation>
     </message>
     <message>
         <source>Click the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Menü Datei.</translation>
     </message>
     <message>
         <source>Click Print… in the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Drucken… im Menü Datei.</translation>
     </message>
     <message>
         <source>Click the Preferences… button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Schaltfläche Einstellungen… im Dialog Drucken.</translation>
     </message>
     <message>
         <source>Click the Print button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Schaltfläche Drucken.</translation>
     </message>
     <message>
         <source>Click the Images tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Bilder.</translation>
     </message>
     <message>
         <source>Click the Fonts tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Schriften.</translation>
     </message>
     <message>
         <source>Click the Color tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Farbe.</translation>
     </message>
     <message>
         <source>Click the Security tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Schutz.</translation>
     </message>
     <message>
         <source>Click the Output tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Ziel.</translation>
     </message>
     <message>
         <source>Click the About tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Registerkarte Info.</translation>
     </message>
     <message>
         <source>Click the Folder box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Feld Ordner.</translation>
     </message>
     <message>
         <source>Click the folder Reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Ordner Berichte.</translation>
     </message>
     <message>
         <source>Click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Speichern.</translation>
     </message>
 </context>
 <context>
@@ -238,17 +238,17 @@
     <message>
         <source>Ctrl</source>
         <extracomment>The Control key, in a menu&apos;s shortcuts, as the language&apos;s keyboards name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>The Shift key, in a menu&apos;s shortcuts, as the language&apos;s keyboards name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⇧</translation>
     </message>
     <message>
         <source>Alt</source>
         <extracomment>The Alt key, in a menu&apos;s shortcuts, as the language&apos;s keyboards name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
@@ -256,421 +256,421 @@
     <message>
         <source>A4, portrait</source>
         <extracomment>Under the preview of the page, 150 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4, Hochformat</translation>
     </message>
     <message>
         <source>Paper size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat:</translation>
     </message>
     <message>
         <source>A4 (210 x 297 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 (210 x 297 mm)</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung:</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Compatibility:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilität:</translation>
     </message>
     <message>
         <source>Resolution:</source>
         <extracomment>A resolution in dots per inch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <source>%1 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dpi</translation>
     </message>
     <message>
         <source>Take the title and author from the document</source>
         <extracomment>A check box beside the preview, about 270 pixels: 45 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Titel und Autor aus dem Dokument übernehmen</translation>
     </message>
     <message>
         <source>Prepare the file for fast viewing on the web</source>
         <extracomment>A check box beside the preview, about 270 pixels: 45 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei für schnelle Webanzeige optimieren</translation>
     </message>
     <message>
         <source>Add bookmarks for the document&apos;s headings</source>
         <extracomment>A check box beside the preview, about 270 pixels: 45 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen für die Überschriften anlegen</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source> dpi</source>
         <extracomment>The unit after a resolution in dots per inch, with its space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> dpi</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Between two resolutions: &quot;Reduce images above 300 dpi to 150 dpi&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf</translation>
     </message>
     <message>
         <source>Reduce images above</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder verkleinern ab</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung:</translation>
     </message>
     <message>
         <source>Quality:</source>
         <extracomment>The quality of compressed images.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualität:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Color and grayscale images</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb- und Graustufenbilder</translation>
     </message>
     <message>
         <source>Lossless (fax group 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfrei (Fax Gruppe 4)</translation>
     </message>
     <message>
         <source>Black-and-white images</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweißbilder</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Keep transparent areas transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Bereiche beibehalten</translation>
     </message>
     <message>
         <source>Smooth the edges of line art</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanten von Strichgrafiken glätten</translation>
     </message>
     <message>
         <source>Embedding</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbettung</translation>
     </message>
     <message>
         <source>Embed all fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schriften einbetten</translation>
     </message>
     <message>
         <source>Embed only the fonts that are not on every computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Schriften einbetten, die nicht auf jedem Computer vorhanden sind</translation>
     </message>
     <message>
         <source>Do not embed fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schriften einbetten</translation>
     </message>
     <message>
         <source>Embed only the characters used when less than</source>
         <extracomment>One line with a percentage between this and &quot;of a font is used&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur verwendete Zeichen einbetten, wenn weniger als</translation>
     </message>
     <message>
         <source>of a font is used</source>
         <extracomment>One line with the check box &quot;Embed only the characters used when less than&quot; and a percentage before this.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>einer Schrift verwendet werden</translation>
     </message>
     <message>
         <source>Subsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilmengen</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Fonts never embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie eingebettete Schriften</translation>
     </message>
     <message>
         <source>Color model</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodell</translation>
     </message>
     <message>
         <source>RGB color, for screens</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Farbe, für Bildschirme</translation>
     </message>
     <message>
         <source>CMYK color, for printing presses</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Farbe, für Druckmaschinen</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen</translation>
     </message>
     <message>
         <source>Black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß</translation>
     </message>
     <message>
         <source>Color profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbprofil:</translation>
     </message>
     <message>
         <source>Standard RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-RGB</translation>
     </message>
     <message>
         <source>Keep the colors the document asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Dokument vorgegebene Farben beibehalten</translation>
     </message>
     <message>
         <source>Color management</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverwaltung</translation>
     </message>
     <message>
         <source>Black</source>
         <extracomment>A group of settings for what is printed in black.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Print colored text in black</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbigen Text schwarz drucken</translation>
     </message>
     <message>
         <source>Print colored lines in black</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Linien schwarz drucken</translation>
     </message>
     <message>
         <source>Protect the PDF file with passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei mit Kennwörtern schützen</translation>
     </message>
     <message>
         <source>Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung:</translation>
     </message>
     <message>
         <source>256-bit AES</source>
         <extracomment>An encryption method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>256-Bit-AES</translation>
     </message>
     <message>
         <source>Password to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort zum Öffnen der Datei:</translation>
     </message>
     <message>
         <source>Confirm the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort bestätigen:</translation>
     </message>
     <message>
         <source>Password to change the settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort zum Ändern der Einstellungen:</translation>
     </message>
     <message>
         <source>Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwörter</translation>
     </message>
     <message>
         <source>Printing</source>
         <extracomment>What the readers of the PDF file may do: print it, in the quality chosen beside.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Qualität</translation>
     </message>
     <message>
         <source>Copying text and images</source>
-        <translation type="unfinished"></translation>
+        <translation>Text und Bilder kopieren</translation>
     </message>
     <message>
         <source>Changing the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument ändern</translation>
     </message>
     <message>
         <source>Filling in forms and signing</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulare ausfüllen und signieren</translation>
     </message>
     <message>
         <source>Allow the readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lesern erlauben</translation>
     </message>
     <message>
         <source>Ask for a file name and a folder each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Mal nach Dateiname und Ordner fragen</translation>
     </message>
     <message>
         <source>Save automatically into this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch in diesem Ordner speichern:</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Name the file after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei benennen nach:</translation>
     </message>
     <message>
         <source>The document&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Dokuments</translation>
     </message>
     <message>
         <source>When the file exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Datei existiert:</translation>
     </message>
     <message>
         <source>Ask what to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfragen</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>After saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Speichern</translation>
     </message>
     <message>
         <source>Open the PDF file in the PDF viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei im PDF-Betrachter öffnen</translation>
     </message>
     <message>
         <source>Show a notice when the file is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis anzeigen, wenn die Datei fertig ist</translation>
     </message>
     <message>
         <source>Attach the file to a new e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei an eine neue E-Mail anhängen</translation>
     </message>
     <message>
         <source>PDF printer</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Drucker</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Folvane makes PDF files from any program that can print. Choose Folvane in the program&apos;s print dialog, print, and give the new PDF file a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane erstellt PDF-Dateien aus jedem Programm, das drucken kann. Wählen Sie Folvane im Druckdialog des Programms, drucken Sie, und geben Sie der neuen PDF-Datei einen Namen.</translation>
     </message>
     <message>
         <source>The settings on these tabs apply to every document printed to Folvane from this computer. A program&apos;s own print dialog can change them for one document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen auf diesen Registerkarten gelten für jedes Dokument, das auf diesem Computer mit Folvane gedruckt wird. Der Druckdialog eines Programms kann sie für ein einzelnes Dokument ändern.</translation>
     </message>
     <message>
         <source>Printer name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername:</translation>
     </message>
     <message>
         <source>Printer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckertyp:</translation>
     </message>
     <message>
         <source>Settings folder:</source>
         <extracomment>A folder in the user&apos;s folders; %1 is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsordner:</translation>
     </message>
     <message>
         <source>%1/Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/Einstellungen</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane</translation>
     </message>
     <message>
         <source>General</source>
         <comment>printing preferences tab</comment>
         <extracomment>50 pixels: about 7 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Images</source>
         <comment>printing preferences tab</comment>
         <extracomment>60 pixels: about 8 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Fonts</source>
         <comment>printing preferences tab</comment>
         <extracomment>53 pixels: about 7 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Color</source>
         <comment>printing preferences tab</comment>
         <extracomment>40 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Security</source>
         <comment>printing preferences tab</comment>
         <extracomment>46 pixels: about 6 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Output</source>
         <comment>printing preferences tab</comment>
         <extracomment>41 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>About</source>
         <comment>printing preferences tab</comment>
         <extracomment>42 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>A button of 86 pixels: about 12 characters.
 ----------
 A button of 80 pixels: about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -681,1149 +681,1155 @@ A button of 80 pixels: about 11 characters.
 A button of 90 pixels: about 12 characters.
 ----------
 A button of 110 pixels: about 15 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
         <extracomment>A button of 86 pixels: about 12 characters.
 ----------
 A button of 80 pixels: about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>%1, </source>
         <extracomment>Between a printer&apos;s status and &quot;Shared&quot; on its tile, as in &quot;Ready, Shared&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, </translation>
     </message>
     <message>
         <source>Shared</source>
         <extracomment>A printer&apos;s tile: the printer is shared. The status and this share about 150 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>The word processor&apos;s File menu title: the lessons point at it, and it keeps 28 pixels, room for about 3 letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dat</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Add a printer</source>
         <extracomment>The Printers window&apos;s tool bar, whose three labels share about 640 pixels.
 ----------
 A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker hinzufügen</translation>
     </message>
     <message>
         <source>See what&apos;s printing</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge anzeigen</translation>
     </message>
     <message>
         <source>Print server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckservereigenschaften</translation>
     </message>
     <message>
         <source>Printer tasks</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckeraufgaben</translation>
     </message>
     <message>
         <source>Pause printing</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker anhalten</translation>
     </message>
     <message>
         <source>Stop sharing</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe aufheben</translation>
     </message>
     <message>
         <source>Share this printer</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.
 ----------
 A choice of 200 pixels, outlined by the lesson: about 28 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker freigeben</translation>
     </message>
     <message>
         <source>Status: %1</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels with the status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Documents: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente: %1</translation>
     </message>
     <message>
         <source>Default printer</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standarddrucker</translation>
     </message>
     <message>
         <source>Shared: Yes</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben: Ja</translation>
     </message>
     <message>
         <source>Shared: No</source>
         <extracomment>A line of the Printers window&apos;s task pane, 118 pixels: about 19 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben: Nein</translation>
     </message>
     <message>
         <source>PDF printers (%1)</source>
         <extracomment>A group heading of the Printers window; %1 counts the printers. At most 96 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Drucker (%1)</translation>
     </message>
     <message>
         <source>Office printers (%1)</source>
         <extracomment>A group heading of the Printers window; %1 counts the printers. At most 116 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bürodrucker (%1)</translation>
     </message>
     <message>
         <source>Office Laser 2</source>
         <extracomment>Printers&apos; names, statuses and places on their tiles, about 180 pixels each.
 ----------
 A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Büro-Laser 2</translation>
     </message>
     <message>
         <source>Second floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Stock</translation>
     </message>
     <message>
         <source>Color Inkjet 4</source>
         <extracomment>A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbdrucker 4</translation>
     </message>
     <message>
         <source>Design studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikatelier</translation>
     </message>
     <message>
         <source>Front Desk Copier</source>
         <extracomment>A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopierer Foyer</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Reception</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang</translation>
     </message>
     <message>
         <source>Fax (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax (%1)</translation>
     </message>
     <message>
         <source>Fax</source>
         <extracomment>A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Fax modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxmodem</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Set as Default Printer</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard setzen</translation>
     </message>
     <message>
         <source>Printing Preferences...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
 A button of 140 pixels: about 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen...</translation>
     </message>
     <message>
         <source>Pause Printing</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker anhalten</translation>
     </message>
     <message>
         <source>Cancel All Documents</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufträge beenden</translation>
     </message>
     <message>
         <source>Sharing...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe...</translation>
     </message>
     <message>
         <source>Use Printer Offline</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offline verwenden</translation>
     </message>
     <message>
         <source>Print Test Page</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
 A button of 110 pixels: about 15 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testseite drucken</translation>
     </message>
     <message>
         <source>Create Shortcut</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung erstellen</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Properties</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
 An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Folvane Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften von Folvane</translation>
     </message>
     <message>
         <source>General</source>
         <extracomment>A tab of 88 pixels or more: about 14 characters.
 ----------
 A tab of the print dialog, 80 pixels wide: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Sharing</source>
         <extracomment>A tab of 88 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe</translation>
     </message>
     <message>
         <source>Ports</source>
         <extracomment>A tab of 88 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anschlüsse</translation>
     </message>
     <message>
         <source>Advanced</source>
         <extracomment>A tab of 88 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Security</source>
         <extracomment>A tab of 88 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>You can share this printer with other computers on your network. They print to it by its share name, and their documents become PDF files on this computer.</source>
         <extracomment>Two lines of about 540 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diesen Drucker für andere Computer im Netzwerk freigeben. Diese drucken über den Freigabenamen darauf, und ihre Dokumente werden auf diesem Computer zu PDF-Dateien.</translation>
     </message>
     <message>
         <source>Do not share this printer</source>
         <extracomment>A choice of about 200 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker nicht freigeben</translation>
     </message>
     <message>
         <source>Share name:</source>
         <extracomment>A label of 80 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe als:</translation>
     </message>
     <message>
         <source>List this printer in the network directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker im Netzwerkverzeichnis anzeigen</translation>
     </message>
     <message>
         <source>Settings for other computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für andere Computer</translation>
     </message>
     <message>
         <source>Computers that connect to this printer receive its settings from here. You can add settings for computers that need their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer, die sich mit diesem Drucker verbinden, erhalten seine Einstellungen von hier. Für Computer, die eigene brauchen, können Sie weitere hinzufügen.</translation>
     </message>
     <message>
         <source>Additional Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen...</translation>
     </message>
     <message>
         <source>Location:</source>
         <extracomment>A label of 80 pixels: about 12 characters.
 ----------
 A label of 70 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standort:</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer</translation>
     </message>
     <message>
         <source>Comment:</source>
         <extracomment>A label of 80 pixels: about 12 characters.
 ----------
 A label of 70 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>Creates PDF files from any program that prints</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt PDF-Dateien aus jedem Programm, das drucken kann</translation>
     </message>
     <message>
         <source>Model:</source>
         <extracomment>A label of 80 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Folvane PDF Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane PDF-Drucker</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Color: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Ja</translation>
     </message>
     <message>
         <source>Double-sided: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beidseitig: Ja</translation>
     </message>
     <message>
         <source>Staple: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Heften: Nein</translation>
     </message>
     <message>
         <source>Speed: As fast as the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: so schnell wie der Computer</translation>
     </message>
     <message>
         <source>Maximum resolution: 2400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Auflösung: 2400 dpi</translation>
     </message>
     <message>
         <source>Paper available:</source>
         <extracomment>A label of 200 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbares Papier:</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>Envelope DL</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag DL</translation>
     </message>
     <message>
         <source>Quarter</source>
         <extracomment>The first column of the sample document&apos;s table, 118 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quartal</translation>
     </message>
     <message>
         <source>Visits</source>
         <extracomment>A column of the sample document&apos;s table, 88 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besuche</translation>
     </message>
     <message>
         <source>Loans</source>
         <extracomment>A column of the sample document&apos;s table, 88 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausleihen</translation>
     </message>
     <message>
         <source>New members</source>
         <extracomment>A column of the sample document&apos;s table, 102 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Mitglieder</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühling</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommer</translation>
     </message>
     <message>
         <source>Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbst</translation>
     </message>
     <message>
         <source>Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>Winter</translation>
     </message>
     <message>
         <source>Riverside Community Library</source>
         <extracomment>The sample document&apos;s title, one line of 444 pixels in a large font: about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stadtbücherei am Fluss</translation>
     </message>
     <message>
         <source>Annual report to the members</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresbericht für die Mitglieder</translation>
     </message>
     <message>
         <source>The year in brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Jahr im Überblick</translation>
     </message>
     <message>
         <source>The library opened on 301 days this year, and the reading room stayed open late on Thursdays. Volunteers ran a homework club, a weekly story hour and a repair café in the old hall, and the children&apos;s corner moved next to the garden windows, where the light is best in the afternoon.</source>
         <extracomment>A paragraph of the sample document: at most 4 lines of 444 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bücherei war in diesem Jahr an 301 Tagen geöffnet, donnerstags blieb der Lesesaal bis abends offen. Ehrenamtliche leiteten einen Hausaufgabenklub, eine wöchentliche Vorlesestunde und ein Repair-Café im alten Saal, und die Kinderecke zog an die Gartenfenster, wo nachmittags das beste Licht ist.</translation>
     </message>
     <message>
         <source>Visits and loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuche und Ausleihen</translation>
     </message>
     <message>
         <source>Visits and loans rose in every quarter, as the table below shows.</source>
         <extracomment>One line of the sample document, 444 pixels: about 70 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besuche und Ausleihen stiegen in jedem Quartal, wie die Tabelle zeigt.</translation>
     </message>
     <message>
         <source>Table 1. Visits, loans and new members, by quarter</source>
         <extracomment>A note of 300 pixels under the table, in a small italic font: about 55 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle 1. Besuche, Ausleihen und neue Mitglieder je Quartal</translation>
     </message>
     <message>
         <source>Looking ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblick</translation>
     </message>
     <message>
         <source>Next year the library will lend tools and seeds as well as books, and the members will choose the new opening hours at the spring meeting.</source>
         <extracomment>A paragraph of the sample document: at most 4 lines of 444 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im nächsten Jahr verleiht die Bücherei neben Büchern auch Werkzeug und Saatgut, und die Mitglieder wählen auf der Frühjahrsversammlung die neuen Öffnungszeiten.</translation>
     </message>
     <message>
         <source>Folvane - Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane - PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Save the PDF file</source>
         <extracomment>The dialog&apos;s heading, one line of 380 pixels in a bold font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Give the new PDF file a name and choose the folder to save it in.</source>
         <extracomment>One line of 390 pixels: about 70 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die neue PDF-Datei und wählen Sie ihren Speicherort.</translation>
     </message>
     <message>
         <source>Document information</source>
         <extracomment>A heading in a bold font, with at most 300 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentinformationen</translation>
     </message>
     <message>
         <source>Title:</source>
         <extracomment>A label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Author:</source>
         <extracomment>A label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Library committee</source>
-        <translation type="unfinished"></translation>
+        <translation>Büchereiausschuss</translation>
     </message>
     <message>
         <source>Subject:</source>
         <extracomment>A label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>Annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresbericht</translation>
     </message>
     <message>
         <source>Keywords:</source>
         <extracomment>A label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter:</translation>
     </message>
     <message>
         <source>library, members, report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bücherei, Mitglieder, Bericht</translation>
     </message>
     <message>
         <source>File name:</source>
         <extracomment>A label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Annual report.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresbericht.pdf</translation>
     </message>
     <message>
         <source>Type:</source>
         <comment>file</comment>
         <extracomment>The file&apos;s type; a label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp:</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Open the PDF file after saving</source>
         <extracomment>A check box of 272 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei nach dem Speichern öffnen</translation>
     </message>
     <message>
         <source>Folder:</source>
         <extracomment>A label of 64 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>A button of 90 pixels: about 12 characters.
 ----------
 An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Ordner</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefe</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>USB drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Laufwerk</translation>
     </message>
     <message>
         <source>New</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <source>Recent Documents</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Annual report.doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresbericht.doc</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.
 ----------
 A button of 80 pixels: about 11 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save As...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Page Setup...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten...</translation>
     </message>
     <message>
         <source>Print Preview</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht</translation>
     </message>
     <message>
         <source>Print...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Your PDF file is ready</source>
         <extracomment>The notice&apos;s heading, 280 pixels in a large bold font: about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre PDF-Datei ist fertig</translation>
     </message>
     <message>
         <source>%1 was saved in the folder %2.</source>
         <extracomment>One line of 280 pixels: about 50 characters. %1 is the file, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt jetzt im Ordner %2.</translation>
     </message>
     <message>
         <source>%1 of %2 pages converted</source>
         <extracomment>On a progress bar of 326 pixels; %1 and %2 count the pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Seiten konvertiert</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <extracomment>A button of 96 pixels: about 13 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>%1 - PDF Viewer</source>
         <extracomment>The PDF viewer&apos;s window title; %1 is the file it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - PDF-Betrachter</translation>
     </message>
     <message>
         <source>PDF Viewer</source>
         <extracomment>The viewer&apos;s name on its splash, 170 pixels in a large bold font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Betrachter</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>A button the lessons point at: its label has 83 pixels right of the button&apos;s icon, about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>of %1</source>
         <extracomment>Beside the page number in the viewer&apos;s tool bar: &quot;1 of 2&quot;. %1 counts the pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Opening %1...</source>
         <extracomment>The viewer&apos;s splash, 180 pixels: about 30 characters. %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet...</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The word processor&apos;s status bar: the page, the words counted and the document&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>210 x 297 mm</source>
         <extracomment>The paper size in the viewer&apos;s status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>210 x 297 mm</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <source>%1 - Writer</source>
         <extracomment>The word processor&apos;s window title; %1 is the document.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Writer</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>B</source>
         <extracomment>The tool button that makes text bold: its one letter, as the language&apos;s word processors show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>I</source>
         <extracomment>The tool button that makes text italic: its one letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>U</source>
         <extracomment>The tool button that underlines text: its one letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>Words: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter: %1</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch (Deutschland)</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Select printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker auswählen</translation>
     </message>
     <message>
         <source>Printers on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker auf diesem Computer:</translation>
     </message>
     <message>
         <source>Add Printer</source>
         <extracomment>A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Drucker</translation>
     </message>
     <message>
         <source>Status:</source>
         <extracomment>A label of 70 pixels: about 10 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Creates PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt PDF-Dateien</translation>
     </message>
     <message>
         <source>Type:</source>
         <comment>printer</comment>
         <extracomment>The printer&apos;s type; a label of 50 pixels: about 7 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Pages:</source>
         <comment>paper sizes</comment>
         <extracomment>The paper sizes the printer takes; a label of 50 pixels: about 7 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Papier:</translation>
     </message>
     <message>
         <source>A4, Letter</source>
         <extracomment>Paper sizes, 110 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4, Letter</translation>
     </message>
     <message>
         <source>Page range</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbereich</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Seite</translation>
     </message>
     <message>
         <source>Pages:</source>
         <comment>page numbers</comment>
         <extracomment>The choice to print the pages whose numbers follow in a field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seiten:</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplare</translation>
     </message>
     <message>
         <source>Number of copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Exemplare:</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Preferences...</source>
         <extracomment>A button the lessons point at: its label has 83 pixels right of the button&apos;s icon, about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Find Printer...</source>
         <extracomment>A button of 110 pixels: about 15 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker suchen...</translation>
     </message>
     <message>
         <source>Print to file</source>
         <extracomment>A check box of 120 pixels: about 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken</translation>
     </message>
 </context>
 <context>
     <name>SlideWords</name>
     <message>
         <source>The Printers window. The Folvane printer is now shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster Drucker. Der Folvane-Drucker ist jetzt freigegeben.</translation>
     </message>
     <message>
         <source>The Printers window. The Folvane printer is selected and marked as the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster Drucker. Der Folvane-Drucker ist ausgewählt und als Standarddrucker markiert.</translation>
     </message>
     <message>
         <source>The Printers window with the Folvane printer&apos;s menu open; Printing Preferences… is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster Drucker mit dem geöffneten Menü des Folvane-Druckers; Druckeinstellungen… ist hervorgehoben.</translation>
     </message>
     <message>
         <source>The Printers window with the Folvane printer&apos;s menu open; Properties is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster Drucker mit dem geöffneten Menü des Folvane-Druckers; Eigenschaften ist hervorgehoben.</translation>
     </message>
     <message>
         <source>Folvane Properties, General tab: the printer&apos;s name, model and features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften von Folvane, Registerkarte Allgemein: Name, Modell und Funktionen des Druckers.</translation>
     </message>
     <message>
         <source>Folvane Properties, Sharing tab: Share this printer is chosen, with the share name Folvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften von Folvane, Registerkarte Freigabe: Drucker freigeben ist gewählt, Freigabe als Folvane.</translation>
     </message>
     <message>
         <source>The word processor with the document Annual report.doc open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textverarbeitung mit dem geöffneten Dokument Jahresbericht.doc.</translation>
     </message>
     <message>
         <source>The word processor with its File menu open; Print… is highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textverarbeitung mit dem geöffneten Menü Datei; Drucken… ist hervorgehoben.</translation>
     </message>
     <message>
         <source>The Print dialog. The Folvane printer is selected in the list of printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog Drucken. Der Folvane-Drucker ist in der Liste der Drucker ausgewählt.</translation>
     </message>
     <message>
         <source>Folvane&apos;s Save PDF File dialog: the document&apos;s title, author, subject and keywords, the file name Annual report.pdf and the folder Reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog PDF-Datei speichern von Folvane: Titel, Autor, Thema und Stichwörter des Dokuments, der Dateiname Jahresbericht.pdf und der Ordner Berichte.</translation>
     </message>
     <message>
         <source>The Save PDF File dialog with its list of folders open; Reports is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog PDF-Datei speichern mit der geöffneten Liste der Ordner; Berichte ist gewählt.</translation>
     </message>
     <message>
         <source>Folvane&apos;s notice: Your PDF file is ready. Annual report.pdf was saved in the folder Reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis von Folvane: Ihre PDF-Datei ist fertig. Jahresbericht.pdf liegt jetzt im Ordner Berichte.</translation>
     </message>
     <message>
         <source>The PDF viewer starting, opening Annual report.pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PDF-Betrachter startet und öffnet Jahresbericht.pdf.</translation>
     </message>
     <message>
         <source>The PDF viewer showing Annual report.pdf: the document, now a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PDF-Betrachter zeigt Jahresbericht.pdf: das Dokument, jetzt als PDF-Datei.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, General tab: the document&apos;s title and author, fast web viewing and bookmarks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Basis: Titel und Autor des Dokuments, schnelle Webanzeige und Lesezeichen.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, Images tab: how color and black and white images are reduced and compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Bilder: wie Farb- und Schwarzweißbilder verkleinert und komprimiert werden.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, Fonts tab: which fonts are embedded in the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Schriften: welche Schriften in die PDF-Datei eingebettet werden.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, Color tab: how the document&apos;s colors are kept or converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Farbe: wie die Farben des Dokuments beibehalten oder umgewandelt werden.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, Security tab: passwords, and what readers of the PDF file may do with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Schutz: Kennwörter, und was Leser der PDF-Datei damit tun dürfen.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, Output tab: what happens when the PDF file is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Ziel: was geschieht, wenn die PDF-Datei fertig ist.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, About tab: the Folvane PDF printer, version 4.2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Info: der PDF-Drucker Folvane, Version 4.2.</translation>
     </message>
     <message>
         <source>The Folvane printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Folvane-Drucker.</translation>
     </message>
     <message>
         <source>Printing Preferences… in the printer&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen… im Menü des Druckers.</translation>
     </message>
     <message>
         <source>Properties in the printer&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften im Menü des Druckers.</translation>
     </message>
     <message>
         <source>The Sharing tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Freigabe.</translation>
     </message>
     <message>
         <source>The OK button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche OK.</translation>
     </message>
     <message>
         <source>The File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Menü Datei.</translation>
     </message>
     <message>
         <source>Print… in the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken… im Menü Datei.</translation>
     </message>
     <message>
         <source>The Folvane printer in the list of printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Folvane-Drucker in der Liste der Drucker.</translation>
     </message>
     <message>
         <source>The Preferences… button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Einstellungen… im Dialog Drucken.</translation>
     </message>
     <message>
         <source>The Print button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Drucken.</translation>
     </message>
     <message>
         <source>The Images tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Bilder.</translation>
     </message>
     <message>
         <source>The Fonts tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Schriften.</translation>
     </message>
     <message>
         <source>The Color tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Farbe.</translation>
     </message>
     <message>
         <source>The Security tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Schutz.</translation>
     </message>
     <message>
         <source>The Output tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Ziel.</translation>
     </message>
     <message>
         <source>The About tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarte Info.</translation>
     </message>
     <message>
         <source>The Folder box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Ordner.</translation>
     </message>
     <message>
         <source>The Save button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Speichern.</translation>
     </message>
     <message>
         <source>The folder Reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner Berichte.</translation>
     </message>
     <message>
         <source>Share this printer, with the share name Folvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker freigeben, Freigabe als Folvane.</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Folvane Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane-Tutorial</translation>
     </message>
     <message>
         <source>You will learn how to create PDF files by printing your document from Microsoft Word to your<byte value="xd"/>
 Folvane printer. After taking this lession, you will know how to create PDFs from virtually all<byte value="xd"/>
 Microsoft Windows applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie lernen, wie Sie PDF-Dateien erstellen, indem Sie Ihr Dokument aus Microsoft Word auf Ihrem<byte value="xd"/>
+Folvane-Drucker drucken. Nach dieser Lektion wissen Sie, wie Sie aus praktisch allen<byte value="xd"/>
+Microsoft Windows-Anwendungen PDFs erstellen.</translation>
     </message>
     <message>
         <source>You will learn all the properties of the Folvane printer. We will show you how to share your<byte value="xd"/>
 Folvane printer for other computers across the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie lernen alle Eigenschaften des Folvane-Druckers kennen. Wir zeigen Ihnen, wie Sie Ihren<byte value="xd"/>
+Folvane-Drucker für andere Computer im Netzwerk freigeben.</translation>
     </message>
     <message>
         <source>Printing Preferences are the configuration windows for Folvane printer driver. You will see the<byte value="xd"/>
 Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, Output.<byte value="xd"/>
 Each tab provides several options for generating the PDF files of your preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckeinstellungen sind das Konfigurationsfenster des Folvane-Druckertreibers. Sie sehen<byte value="xd"/>
+ihre Registerkarten Basis, Bilder, Schriften, Farbe, Schutz, Ziel und Info.<byte value="xd"/>
+Jede Registerkarte bietet mehrere Optionen, um PDF-Dateien nach Ihren Wünschen zu erstellen.</translation>
     </message>
     <message>
         <source>Three self-running lessons on making PDF files with the Folvane printer. A lesson shows pictures, moves the pointer to where a click would go and marks what it shows; the picture named Slide tells what it shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei selbstablaufende Lektionen zum Erstellen von PDF-Dateien mit dem Folvane-Drucker. Eine Lektion zeigt Bilder, bewegt den Zeiger dorthin, wo ein Klick hingehört, und markiert, was sie zeigt; das Bild namens Folie sagt, was es zeigt.</translation>
     </message>
     <message>
         <source>Returns to the lesson menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt zum Lektionsmenü zurück.</translation>
     </message>
     <message>
         <source>Ends the tutorial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Tutorial.</translation>
     </message>
     <message>
         <source>%1 lesson started. Space pauses and goes on; the right and left arrows go to the next and the previous step; Escape leaves the lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion %1 gestartet. Die Leertaste hält an und setzt fort; die Pfeiltasten nach rechts und links gehen zum nächsten und zum vorigen Schritt; Esc verlässt die Lektion.</translation>
     </message>
     <message>
         <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
 after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst ausprobieren: die Lektion noch einmal, und Sie klicken selbst. Klicken Sie, wo sie es verlangt;<byte value="xd"/>
+nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leertaste hält an.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Lesson finished. Back returns to the lesson menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion beendet. Zurück führt zum Lektionsmenü.</translation>
     </message>
     <message>
         <source>&amp;Try it yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst &amp;ausprobieren</translation>
     </message>
     <message>
         <source>Plays the lesson again for you to make its clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Lektion noch einmal ab, damit Sie ihre Klicks selbst machen.</translation>
     </message>
     <message>
         <source>%1 practice started. Make the clicks the lesson asks for; Enter shows the way; Space pauses; Escape leaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung %1 gestartet. Machen Sie die Klicks, die die Lektion verlangt; die Eingabetaste zeigt den Weg; die Leertaste hält an; Esc beendet die Übung.</translation>
     </message>
     <message>
         <source>%1 of %2 steps by yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Schritten selbst geschafft</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Folvane Essentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane-Grundlagen</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane-Druckeinstellungen</translation>
     </message>
     <message>
         <source>Folvane Printer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Folvane-Druckereigenschaften</translation>
     </message>
     <message>
         <source>Paused: Space or P goes on, Left and Right step, Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: Leertaste oder P setzt fort, Pfeiltasten blättern, Esc beendet</translation>
     </message>
     <message>
         <source>Pause or go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten oder fortsetzen</translation>
     </message>
     <message>
         <source>Holds the lesson, or lets it go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält die Lektion an oder setzt sie fort</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt</translation>
     </message>
     <message>
         <source>Goes to the lesson&apos;s next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht zum nächsten Schritt der Lektion</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Schritt</translation>
     </message>
     <message>
         <source>Goes back to the step before</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht zum vorigen Schritt zurück</translation>
     </message>
     <message>
         <source>Lesson start</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionsanfang</translation>
     </message>
     <message>
         <source>Plays the lesson from its start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Lektion von Anfang an ab</translation>
     </message>
     <message>
         <source>Leave lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion verlassen</translation>
     </message>
     <message>
         <source>Returns to the lesson menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt zum Lektionsmenü zurück</translation>
     </message>
     <message>
         <source>Show the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg zeigen</translation>
     </message>
     <message>
         <source>Shows where the practice step&apos;s click goes, and goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wohin der Klick des Übungsschritts gehört, und macht weiter</translation>
     </message>
     <message>
         <source>Welcome to Folvane Live Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen zur Folvane-Live-Demo</translation>
     </message>
 </context>
 </TS>
