@@ -59,11 +59,10 @@ QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const QString &lesson)
         return clicks;
     const QPoint slideOrigin = Image1->pos();
     for (const PracticeSteps::ClickStep &step : practice->clicks) {
-        clicks.append(
-            { step.step, step.end + slideOrigin,
-                PracticeTargets::placeIn(*step.target, Language::current().toStdString())
-                    .translated(slideOrigin),
-                step.target->click, PracticeTargets::tr(step.target->words) });
+        clicks.append({ step.step, step.end + slideOrigin,
+            PracticeTargets::placeIn(*step.target, Language::current().toStdString())
+                .translated(slideOrigin),
+            step.target->click, PracticeTargets::tr(step.target->words) });
     }
     return clicks;
 }

@@ -33,7 +33,8 @@ QStringList practiceProblems(const QString &slide, const QList<QRect> &controls)
     for (const PracticeSteps::Lesson &lesson : PracticeSteps::lessons) {
         for (const PracticeSteps::ClickStep &click : lesson.clicks) {
             if (toQString(click.target->slide) != slide
-                || place(*click.target).adjusted(margin, margin, -margin, -margin)
+                || place(*click.target)
+                       .adjusted(margin, margin, -margin, -margin)
                        .contains(click.end))
                 continue;
             problems.append(

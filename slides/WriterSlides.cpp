@@ -380,8 +380,7 @@ WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
                           SlideText::tr("Insert"), SlideText::tr("Format"), SlideText::tr("Tools"),
                           SlideText::tr("Table"), SlideText::tr("Window"), SlideText::tr("Help") }),
             Writer::menuBar);
-    bar->setProperty(
-        Look::fixedTitleWidths, QVariantMap { { file, fileTitle.width() } });
+    bar->setProperty(Look::fixedTitleWidths, QVariantMap { { file, fileTitle.width() } });
     scene.expectAt(
         QStringLiteral("File menu title"), bar,
         [bar] { return bar->actionGeometry(bar->actions().first()); }, fileTitle);

@@ -291,7 +291,8 @@ void TestLanguages::practiceTakesTheLanguagesControl()
     QTest::mouseClick(lessonButton(*form, QStringLiteral("Essentials")), Qt::LeftButton);
     const QRect german = SlideGeometry::Writer::fileMenuTitleIn("de");
     QVERIFY(german.right() > SlideGeometry::Writer::fileMenuTitle.right() + 4);
-    const QPoint beyondEnglish(SlideGeometry::Writer::fileMenuTitle.right() + 4, german.center().y());
+    const QPoint beyondEnglish(
+        SlideGeometry::Writer::fileMenuTitle.right() + 4, german.center().y());
     const FormProbe probe(*form);
     const QString asked = PracticeTargets::tr(PracticeTargets::fileMenu.words);
     int clicked = 0;

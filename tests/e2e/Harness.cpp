@@ -348,7 +348,7 @@ bool Tutorial::start()
         return false;
     const bool shown = waitFor(
         [&] {
-            m_window = m_server.findWindow(windowTitle);
+            m_window = m_server.findWindow(m_title);
             return m_window || m_process.state() == QProcess::NotRunning;
         },
         60s);

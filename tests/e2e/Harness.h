@@ -101,6 +101,9 @@ public:
     // Adjust before start().
     QProcessEnvironment &environment() { return m_environment; }
     void setArguments(const QStringList &arguments) { m_process.setArguments(arguments); }
+    // The title the window is found by: the English one unless the test asks for another
+    // language.
+    void setTitle(const QString &title) { m_title = title; }
     QString home() const;
     QString privatePath(const QString &name) const { return m_dir.filePath(name); }
 
@@ -139,6 +142,7 @@ private:
     QProcess m_process;
     QProcessEnvironment m_environment;
     QString m_output;
+    QString m_title = windowTitle;
     unsigned long m_window = 0;
     QRect m_geometry;
 };

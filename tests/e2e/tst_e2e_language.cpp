@@ -99,6 +99,8 @@ std::unique_ptr<Tutorial> TestE2eLanguage::start(const QString &language)
     auto tutorial = std::make_unique<Tutorial>(
         m_server, QDir(m_folder.path()).filePath(QStringLiteral("folvane-tutorial")));
     tutorial->environment().insert(QStringLiteral("LANGUAGE"), language);
+    if (language == QLatin1String("de"))
+        tutorial->setTitle(m_german.translate("TForm1", "Folvane Tutorial"));
     if (!tutorial->start())
         return nullptr;
     return tutorial;
