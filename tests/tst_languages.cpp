@@ -33,6 +33,19 @@ QString untranslatedPart(QString text)
     return text;
 }
 
+// Where the window's texts do not fit in the language in use, and why.
+QStringList textsThatDoNotFit()
+{
+    RecordingDesktop desktop;
+    TForm1 form(desktop);
+    QStringList problems;
+    for (const WindowTexts::Text &text : WindowTexts::of(form)) {
+        if (!text.problem.isEmpty())
+            problems.append(text.where + QStringLiteral(": ") + text.problem);
+    }
+    return problems;
+}
+
 } // namespace
 
 // The tutorial in the learner's language: which one it speaks, that its texts fit in each, that
@@ -125,14 +138,7 @@ void TestLanguages::windowTextsFit()
 {
     QFETCH(QString, language);
     QVERIFY(Language::use(language, translations));
-    RecordingDesktop desktop;
-    TForm1 form(desktop);
-    QStringList problems;
-    for (const WindowTexts::Text &text : WindowTexts::of(form)) {
-        if (!text.problem.isEmpty())
-            problems.append(text.where + QStringLiteral(": ") + text.problem);
-    }
-    QCOMPARE(problems, QStringList());
+    QCOMPARE(textsThatDoNotFit(), QStringList());
 }
 
 // The check finds texts that overflow: the pseudo-language's descriptions are a third longer than
@@ -140,16 +146,10 @@ void TestLanguages::windowTextsFit()
 void TestLanguages::longerTextsDoNotFit()
 {
     QVERIFY(Language::use(pseudo, translations));
-    RecordingDesktop desktop;
-    TForm1 form(desktop);
-    QStringList overflowing;
-    for (const WindowTexts::Text &text : WindowTexts::of(form)) {
-        if (!text.problem.isEmpty())
-            overflowing.append(text.where);
-    }
-    for (const char *where : { "Label1 over Button4", "Label1 over Button5", "caption" })
+    const QString overflowing = textsThatDoNotFit().join(u'\n');
+    for (const char *where : { "Label1 over Button4:", "Label1 over Button5:", "caption:" })
         QVERIFY2(overflowing.contains(QLatin1String(where)), where);
-    QVERIFY(!overflowing.contains(QStringLiteral("Button3")));
+    QVERIFY(!overflowing.contains(QStringLiteral("Button3:")));
 }
 
 void TestLanguages::stepLinesCanBeSaidInTime_data()
