@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exporter/LessonButtons.h"
+#include "shell/LessonButtons.h"
 
 #include <QString>
 

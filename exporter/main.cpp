@@ -133,8 +133,8 @@ int main(int argc, char *argv[])
     options.outputPath = nativeArgument(argc, argv, options.output);
     const QString translations = Language::translationsFolder();
     const QStringList languages = Language::available(translations);
-    if (!options.language.isEmpty() && options.language != QLatin1String("en")
-        && !languages.contains(options.language)) {
+    if (!options.language.isEmpty()
+        && Language::choose({ options.language }, languages) != options.language) {
         printLine(stderr,
             QStringLiteral("folvane-lesson-export: no language \"%1\" here: choose one of %2 (see "
                            "--help)")

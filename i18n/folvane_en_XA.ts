@@ -706,7 +706,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>File</source>
-        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::Writer::fileMenuTitleWidths (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
+        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

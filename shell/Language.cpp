@@ -105,12 +105,10 @@ QString translationsFolder()
     }
 }
 
-QString useUsersLanguage()
+void useUsersLanguage()
 {
     const QString folder = translationsFolder();
-    const QString code = choose(QLocale::system().uiLanguages(), available(folder));
-    use(code, folder);
-    return current();
+    use(choose(QLocale::system().uiLanguages(), available(folder)), folder);
 }
 
 } // namespace Language

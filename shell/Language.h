@@ -31,7 +31,7 @@ QString current();
 QString translationsFolder();
 
 // Speaks the first of the user's languages that the translations beside the program offer, or
-// English. Returns the language's code.
-QString useUsersLanguage();
+// English.
+void useUsersLanguage();
 
 } // namespace Language

@@ -1,4 +1,5 @@
 #include "shell/Unit1.h"
+#include "shell/LessonButtons.h"
 
 #include "platform/Application.h"
 
@@ -193,16 +194,13 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
     }
 }
 
-// The lesson that a button starts, by the name its steps and practice clicks are known by: its
-// caption in English, without "Folvane ".
+// The lesson that a button starts, by the title its steps and practice clicks are known by.
 QString TForm1::lessonName(const QPushButton *button) const
 {
-    if (button == Button4)
-        return QStringLiteral("Essentials");
-    if (button == Button5)
-        return QStringLiteral("Printing Preferences");
-    if (button == Button6)
-        return QStringLiteral("Printer Properties");
+    for (const LessonButton &lesson : lessonButtons) {
+        if (this->*lesson.button == button)
+            return QLatin1String(lesson.title);
+    }
     return {};
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The slide's first and last rows and columns that a text may use, and the strip's left end.
+// The leftmost column a marker on the strip may take: inside the window's frame.
 constexpr int stripLeft = 3;
 // The description's lines end where they start from the window's edge, and its last line ends
 // above the slide's bottom edge, clear of the strip below.

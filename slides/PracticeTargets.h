@@ -80,11 +80,10 @@ inline constexpr std::array<const Target *, 19> targets { &folvanePrinter, &prin
     &printButton, &imagesTab, &fontsTab, &colorTab, &securityTab, &outputTab, &aboutTab,
     &preferencesOk, &folderBox, &chosenFolder, &saveButton };
 
-// Where `target` lies on its slide in `language` ("en", "de", ...): its place in English, but for
-// the File menu's title, which is as wide as the language's word.
+// Where `target` lies on its slide in `language` ("en", "de", ...).
 constexpr QRect placeIn(const Target &target, std::string_view language)
 {
-    return &target == &fileMenu ? Writer::fileMenuTitleIn(language) : target.rect;
+    return inLanguage(target.rect, language);
 }
 
 // `text`, one of the words above, in the language of the program's translation.

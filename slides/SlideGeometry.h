@@ -75,22 +75,6 @@ namespace Writer {
 inline constexpr QRect window { 0, 0, 668, 533 };
 inline constexpr QRect menuBar { 3, 27, 662, 22 };
 inline constexpr QRect fileMenuTitle { 9, 27, 28, 22 };
-// The File menu's title holds the language's word for "File": as wide as it needs where that word
-// is longer, from the same left edge (the slide generator stops when the word does not fit).
-struct LanguageWidth
-{
-    std::string_view language;
-    int width;
-};
-inline constexpr LanguageWidth fileMenuTitleWidths[] = { { "de", 38 }, { "fr", 46 }, { "es", 50 } };
-constexpr QRect fileMenuTitleIn(std::string_view language)
-{
-    for (const LanguageWidth &entry : fileMenuTitleWidths) {
-        if (entry.language == language)
-            return QRect(fileMenuTitle.topLeft(), QSize(entry.width, fileMenuTitle.height()));
-    }
-    return fileMenuTitle;
-}
 inline constexpr QRect toolBar { 3, 49, 662, 26 };
 inline constexpr QRect ruler { 3, 75, 662, 18 };
 inline constexpr QRect documentArea { 3, 93, 662, 414 };
@@ -180,5 +164,32 @@ namespace Viewer {
 inline constexpr QRect window { 0, 0, 668, 533 };
 inline constexpr QRect documentArea { 3, 83, 662, 424 };
 } // namespace Viewer
+
+// The places that are wider in some languages, where the word a lesson points at is longer than in
+// English (the File menu's title: "Datei", "Fichier", "Archivo"): the English place, and its width
+// in each such language, from the same left edge. The slide generator stops when a word does not
+// fit its place, or a control is not laid out there.
+struct LanguageWidth
+{
+    QRect place;
+    std::string_view language;
+    int width;
+};
+inline constexpr LanguageWidth languageWidths[] = {
+    { Writer::fileMenuTitle, "de", 38 },
+    { Writer::fileMenuTitle, "fr", 46 },
+    { Writer::fileMenuTitle, "es", 50 },
+};
+
+// `place`, given as it lies on the English slides, as it lies on the slides of `language` ("en",
+// "de", ...).
+constexpr QRect inLanguage(const QRect &place, std::string_view language)
+{
+    for (const LanguageWidth &entry : languageWidths) {
+        if (entry.place == place && entry.language == language)
+            return QRect(place.topLeft(), QSize(entry.width, place.height()));
+    }
+    return place;
+}
 
 } // namespace SlideGeometry

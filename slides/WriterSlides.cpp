@@ -213,7 +213,7 @@ void writerSlide(Scene &scene, bool fileMenuOpen)
     if (!fileMenuOpen)
         return;
     scene.place(new OpenMenuTitle(SlideText::tr("File")),
-        Writer::fileMenuTitleIn(SlideText::language.toStdString()));
+        inLanguage(Writer::fileMenuTitle, SlideText::language.toStdString()));
     auto *menu = new QMenu(&scene);
     // The items' texts share the menu's 238 pixels with the icons and the shortcuts.
     //: An item of the word processor's File menu, about 100 pixels: 16 characters.
@@ -371,10 +371,10 @@ WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
         Scene::Kind::MainWindow);
     //: The word processor's File menu title: the lessons point at it. It is 28 pixels wide in
     //: English, room for about 3 letters, and wider in languages listed in
-    //: SlideGeometry::Writer::fileMenuTitleWidths (de 38, fr 46, es 50: about 29, 37 and 41
+    //: SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41
     //: pixels of text).
     const QString file = SlideText::tr("File");
-    const QRect fileTitle = Writer::fileMenuTitleIn(SlideText::language.toStdString());
+    const QRect fileTitle = inLanguage(Writer::fileMenuTitle, SlideText::language.toStdString());
     QMenuBar *bar
         = scene.place(makeMenuBar({ file, SlideText::tr("Edit"), SlideText::tr("View"),
                           SlideText::tr("Insert"), SlideText::tr("Format"), SlideText::tr("Tools"),

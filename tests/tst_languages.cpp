@@ -289,7 +289,7 @@ void TestLanguages::practiceTakesTheLanguagesControl()
     const std::unique_ptr<TForm1> form = shownWindow(desktop, QPoint(20, 30));
     QVERIFY(form);
     QTest::mouseClick(lessonButton(*form, QStringLiteral("Essentials")), Qt::LeftButton);
-    const QRect german = SlideGeometry::Writer::fileMenuTitleIn("de");
+    const QRect german = SlideGeometry::inLanguage(SlideGeometry::Writer::fileMenuTitle, "de");
     QVERIFY(german.right() > SlideGeometry::Writer::fileMenuTitle.right() + 4);
     const QPoint beyondEnglish(
         SlideGeometry::Writer::fileMenuTitle.right() + 4, german.center().y());

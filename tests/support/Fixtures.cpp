@@ -3,7 +3,7 @@
 #include "platform/Application.h"
 #include "support/RecordingDesktop.h"
 
-#include "exporter/LessonButtons.h"
+#include "shell/LessonButtons.h"
 
 #include <QAbstractButton>
 #include <QApplication>

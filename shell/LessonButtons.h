@@ -2,8 +2,9 @@
 
 #include "shell/Unit1.h"
 
-// The lessons, each with the title its button carries ("Folvane <title>"), the name the exporter
-// knows it by, and the button that starts it: for the exporter, the tests and the benchmarks.
+// The lessons, each with its title (its button reads "Folvane <title>" in English; its steps and
+// practice are known by the title), the name the exporter knows it by, and the button that starts
+// it: for the window, the exporter, the tests and the benchmarks.
 struct LessonButton
 {
     const char *title;
