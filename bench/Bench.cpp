@@ -454,7 +454,7 @@ QList<Row> captionAndVoiceRows(int runs, QStringList &breakdown)
         "without captions " + number(plain / 1000, 2) + " s", number(captioned / plain, 3),
         QStringLiteral("nothing measurable (≤ 1.05 ×)"), verdict(captioned / plain <= 1.05) });
 
-    for (const ExportLesson &lesson : lessonButtons) {
+    for (const ExportLesson &lesson : lessons) {
         QStringList lines;
         for (const ExportStep &step : exportSteps(lesson))
             lines.append(step.line);

@@ -3,7 +3,7 @@
 #include "exporter/FrameTimeline.h"
 #include "exporter/FrameWriter.h"
 #include "exporter/StepTiming.h"
-#include "lessons/LessonSteps.h"
+#include "lessons/LessonPlan.h"
 #include "platform/Application.h"
 #include "platform/FramesDesktop.h"
 #include "shell/Unit1.h"
@@ -31,7 +31,7 @@ std::chrono::milliseconds play(const ExportLesson &lesson, const FramesDesktop::
     {
         const Application::ScopedErrorSink recordFailure(
             [&](const QString &message) { failure = message; });
-        (form.*lesson.button)->click();
+        form.findChild<QPushButton *>(LessonSteps::toQString(lesson.button))->click();
     }
     if (failure)
         throw Exception(*failure);
@@ -43,33 +43,25 @@ std::chrono::milliseconds play(const ExportLesson &lesson, const FramesDesktop::
 
 std::optional<ExportLesson> findExportLesson(const QString &name)
 {
-    for (const ExportLesson &lesson : lessonButtons) {
-        if (QLatin1String(lesson.name) == name)
-            return lesson;
-    }
+    if (const Lesson *lesson = lessonByName(name.toStdString()))
+        return *lesson;
     return std::nullopt;
 }
-
-namespace {
-
-const LessonSteps::Lesson &stepsOf(const ExportLesson &lesson)
-{
-    return *LessonSteps::lesson(QLatin1String(lesson.title));
-}
-
-} // namespace
 
 QList<ExportStep> exportSteps(const ExportLesson &lesson)
 {
     QList<ExportStep> steps;
-    for (const LessonSteps::Step &step : stepsOf(lesson).steps)
-        steps.append({ step.startMs, LessonSteps::tr(step.line) });
+    const LessonPlan &plan = planOf(lesson);
+    for (qsizetype i = 0; i < plan.stepStarts.size(); ++i) {
+        steps.append({ int(plan.stepStarts[i].count()),
+            LessonSteps::tr(lesson.steps[std::size_t(i)].line) });
+    }
     return steps;
 }
 
 int exportLength(const ExportLesson &lesson)
 {
-    return stepsOf(lesson).lengthMs;
+    return int(planOf(lesson).length.count());
 }
 
 std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &writer, int fps,

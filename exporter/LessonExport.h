@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/LessonButtons.h"
+#include "lessons/Lessons.h"
 
 #include <QString>
 
@@ -12,13 +12,13 @@ class FrameWriter;
 class StepTiming;
 struct ExportStep;
 
-// The lessons by the names the exporter knows them, each with the button that starts it.
-using ExportLesson = LessonButton;
+// The lessons by the names the exporter knows them (lessons/Lessons.h).
+using ExportLesson = Lesson;
 std::optional<ExportLesson> findExportLesson(const QString &name);
 
-// The lesson's steps (lessons/LessonSteps.h): when each begins on the lesson's clock, and its line.
+// The lesson's steps: when each begins on the lesson's clock, and its line.
 QList<ExportStep> exportSteps(const ExportLesson &lesson);
-// The lesson's length as its steps tell it.
+// The lesson's length as its script tells it.
 int exportLength(const ExportLesson &lesson);
 
 // Plays the lesson in the real window, offscreen, in virtual time, and gives its frames to

@@ -1,7 +1,7 @@
-#include "shell/Unit1.h"
+#include "lessons/Lessons.h"
 
 // Essentials: print a document to the printer, choose its settings, save the PDF and open it.
-void TForm1::Button4Click()
+void Lessons::Essentials()
 {
     BeginLesson();
     ShowSlide(QStringLiteral("1.bmp"));

@@ -1,7 +1,7 @@
-#include "shell/Unit1.h"
+#include "lessons/Lessons.h"
 
 // Printer Properties: find the printer, open its properties, share it, and see it shared.
-void TForm1::Button6Click()
+void Lessons::PrinterProperties()
 {
     BeginLesson();
     ShowSlide(QStringLiteral("1.bmp"));

@@ -1,7 +1,7 @@
-#include "shell/Unit1.h"
+#include "lessons/Lessons.h"
 
 // Printing Preferences: open the printer's preferences and walk through their tabs.
-void TForm1::Button5Click()
+void Lessons::PrintingPreferences()
 {
     BeginLesson();
     ShowSlide(QStringLiteral("1.bmp"));

@@ -1,5 +1,7 @@
 #include "primitives/CursorMotion.h"
-#include "shell/Unit1.h"
+#include "primitives/Stage.h"
+
+#include <QWidget>
 
 #include <cmath>
 
@@ -25,32 +27,32 @@ QPoint glidePosition(QPoint start, QPoint target, int steps, int k)
 
 // Places the pointer on steps - 1 positions of the path, 50 ms apart, then on the target with no
 // wait after it. The last position of the path is never visited.
-void TForm1::GlideCursor(int x0, int y0, int x1, int y1, int steps)
+void Stage::GlideCursor(int x0, int y0, int x1, int y1, int steps)
 {
-    unsetCursor();
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    m_window.unsetCursor();
+    const QPoint origin = m_window.mapToGlobal(QPoint(0, 0));
     for (int k = 1; k < steps; ++k) {
         m_desktop.placePointer(origin + glidePosition({ x0, y0 }, { x1, y1 }, steps, k));
         Pause(50);
     }
     m_desktop.placePointer(origin + QPoint(x1, y1));
-    setCursor(Qt::PointingHandCursor);
+    m_window.setCursor(Qt::PointingHandCursor);
 }
 
-void TForm1::StepCursorRight(int x, int y, int steps)
+void Stage::StepCursorRight(int x, int y, int steps)
 {
     stepCursor(x, y, steps, 10);
 }
 
-void TForm1::StepCursorLeft(int x, int y, int steps)
+void Stage::StepCursorLeft(int x, int y, int steps)
 {
     stepCursor(x, y, steps, -10);
 }
 
 // Visits (x + dx, y) ... (x + steps * dx, y), waiting 150 ms after each; never the base point.
-void TForm1::stepCursor(int x, int y, int steps, int dx)
+void Stage::stepCursor(int x, int y, int steps, int dx)
 {
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QPoint origin = m_window.mapToGlobal(QPoint(0, 0));
     for (int k = 1; k <= steps; ++k) {
         m_desktop.placePointer(origin + QPoint(x + dx * k, y));
         Pause(150);

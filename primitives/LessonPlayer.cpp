@@ -13,7 +13,7 @@ constexpr auto holdSlice = 100ms;
 } // namespace
 
 LessonPlayer::LessonPlayer(Desktop &live, QWidget &window)
-    : m_live(live)
+    : m_desktop(live)
     , m_window(window)
 { }
 
@@ -37,12 +37,12 @@ void LessonPlayer::begin(QList<std::chrono::milliseconds> stepStarts, QList<Prac
     m_stop.reset();
     // The pointer is the learner's in practice: one resting from the demonstration gives way.
     if (m_practising)
-        m_live.releasePointer();
+        m_desktop.releasePointer();
 }
 
 void LessonPlayer::replay()
 {
-    m_target = m_seekTo.value_or(0);
+    m_replayTo = m_seekTo.value_or(0);
     m_seekTo.reset();
     m_pauseAsked = m_paused = false;
     m_pointer.reset();
@@ -109,27 +109,27 @@ void LessonPlayer::placePointer(QPoint screenPos)
     if (m_mode != Mode::Idle)
         m_pointer = screenPos;
     if (m_mode != Mode::Replay)
-        m_live.placePointer(screenPos);
+        m_desktop.placePointer(screenPos);
 }
 
 void LessonPlayer::startTimeline()
 {
     m_motion.clear();
     if (m_mode != Mode::Replay)
-        m_live.startTimeline();
+        m_desktop.startTimeline();
 }
 
 void LessonPlayer::sleep(std::chrono::milliseconds duration)
 {
     if (m_mode == Mode::Replay) {
-        if (m_replayClock.now() - m_replayStart < m_stepStarts.value(m_target)) {
+        if (m_replayClock.now() - m_replayStart < m_stepStarts.value(m_replayTo)) {
             m_replayClock.sleep(duration);
             return;
         }
         goLive();
     }
     if (m_mode == Mode::Idle) {
-        m_live.sleep(duration);
+        m_desktop.sleep(duration);
         return;
     }
     announce();
@@ -140,7 +140,7 @@ void LessonPlayer::sleep(std::chrono::milliseconds duration)
     m_afterPlacement = false;
     auto left = duration;
     for (;;) {
-        const auto went = m_live.sleepTakingInput(left, [this] { return !requested(); });
+        const auto went = m_desktop.sleepTakingInput(left, [this] { return !requested(); });
         m_lessonTime += went;
         left -= went;
         if (!requested() && left <= 0ms)
@@ -154,7 +154,7 @@ void LessonPlayer::sleep(std::chrono::milliseconds duration)
 std::chrono::milliseconds LessonPlayer::sleepTakingInput(
     std::chrono::milliseconds duration, const std::function<bool()> &goOn)
 {
-    return m_live.sleepTakingInput(duration, goOn);
+    return m_desktop.sleepTakingInput(duration, goOn);
 }
 
 void LessonPlayer::processEvents()
@@ -167,14 +167,14 @@ void LessonPlayer::processEvents()
     announce();
     m_motion.clear();
     m_afterPlacement = false;
-    m_live.processEvents();
+    m_desktop.processEvents();
     if (m_mode == Mode::Live && requested())
         settle();
 }
 
 void LessonPlayer::setDefaultPrinter(const QString &printer)
 {
-    m_live.setDefaultPrinter(printer);
+    m_desktop.setDefaultPrinter(printer);
 }
 
 void LessonPlayer::settle()
@@ -199,7 +199,7 @@ void LessonPlayer::hold()
     if (onPause)
         onPause(true);
     while (!m_pauseAsked && !m_seekTo && !m_stop)
-        m_live.sleepTakingInput(holdSlice, [this] { return !requested(); });
+        m_desktop.sleepTakingInput(holdSlice, [this] { return !requested(); });
     m_pauseAsked = false;
     m_paused = false;
     if (onPause)
@@ -207,8 +207,8 @@ void LessonPlayer::hold()
     if (m_seekTo || m_stop)
         return;
     if (m_pointer)
-        m_live.placePointer(*m_pointer);
-    m_live.startTimeline();
+        m_desktop.placePointer(*m_pointer);
+    m_desktop.startTimeline();
 }
 
 // The replay has reached the step's start: the screen shows what the lesson shows there, the
@@ -220,8 +220,8 @@ void LessonPlayer::goLive()
     m_window.setUpdatesEnabled(true);
     m_window.repaint();
     if (m_pointer)
-        m_live.placePointer(*m_pointer);
-    m_live.startTimeline();
+        m_desktop.placePointer(*m_pointer);
+    m_desktop.startTimeline();
     if (onLanded)
         onLanded();
     announce();
@@ -235,27 +235,6 @@ void LessonPlayer::announce()
     if (now != m_announced && onStep)
         onStep(now);
     m_announced = now;
-}
-
-LessonPlayer::Verdict LessonPlayer::judge(
-    PracticeTargets::Click wanted, bool onTarget, Qt::MouseButton button, bool doubleClick)
-{
-    using PracticeTargets::Click;
-    if (doubleClick && wanted != Click::Double)
-        return Verdict::Neither; // its first press has counted already
-    if (!onTarget)
-        return Verdict::Wrong;
-    switch (wanted) {
-    case Click::Left:
-        return button == Qt::LeftButton ? Verdict::Done : Verdict::Wrong;
-    case Click::Right:
-        return button == Qt::RightButton ? Verdict::Done : Verdict::Wrong;
-    case Click::Double:
-        if (button != Qt::LeftButton)
-            return Verdict::Wrong;
-        return doubleClick ? Verdict::Done : Verdict::Neither;
-    }
-    return Verdict::Wrong;
 }
 
 const LessonPlayer::PracticeClick *LessonPlayer::pendingClick() const
@@ -274,21 +253,18 @@ const LessonPlayer::PracticeClick *LessonPlayer::pendingClick() const
     return nullptr;
 }
 
-void LessonPlayer::learnerClicked(QPoint windowPoint, Qt::MouseButton button, bool doubleClick)
+// The click asked for is the target's button on the target; any other click is a wrong one.
+void LessonPlayer::learnerClicked(QPoint windowPoint, Qt::MouseButton button)
 {
     const PracticeClick *click = pendingClick();
     if (!click || m_answer != Answer::None)
         return;
-    switch (judge(click->click, click->target.contains(windowPoint), button, doubleClick)) {
-    case Verdict::Done:
+    const Qt::MouseButton wanted
+        = click->click == PracticeTargets::Click::Right ? Qt::RightButton : Qt::LeftButton;
+    if (button == wanted && click->target.contains(windowPoint))
         m_answer = Answer::Clicked;
-        break;
-    case Verdict::Wrong:
+    else
         ++m_wrongClicks;
-        break;
-    case Verdict::Neither:
-        break;
-    }
 }
 
 void LessonPlayer::showTheWay()
@@ -356,7 +332,7 @@ void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
         auto next = (hinted ? showAfter : hintAfter) - waited;
         if (outlined)
             next = std::min(next, outlineEnd - waited);
-        waited += m_live.sleepTakingInput(next,
+        waited += m_desktop.sleepTakingInput(next,
             [this] { return !requested() && m_answer == Answer::None && m_wrongClicks == 0; });
         if (requested())
             settle();
@@ -365,7 +341,7 @@ void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
     m_asking = false;
     if (m_answer != Answer::Clicked)
         showMotion(endScreenPos);
-    m_live.startTimeline();
+    m_desktop.startTimeline();
 }
 
 // The lesson shows the way: the pointer goes along the motion the lesson made, as in the
@@ -374,20 +350,20 @@ void LessonPlayer::showMotion(QPoint endScreenPos)
 {
     const auto motion = m_motion;
     const auto forget = qScopeGuard([this] { m_pointer.reset(); });
-    m_live.startTimeline();
+    m_desktop.startTimeline();
     for (const auto &[place, wait] : motion) {
         m_pointer = place;
-        m_live.placePointer(place);
+        m_desktop.placePointer(place);
         waitOutsideLesson(wait);
     }
-    m_live.placePointer(endScreenPos);
+    m_desktop.placePointer(endScreenPos);
 }
 
 void LessonPlayer::waitOutsideLesson(std::chrono::milliseconds duration)
 {
     auto left = duration;
     while (left > 0ms) {
-        left -= m_live.sleepTakingInput(left, [this] { return !requested(); });
+        left -= m_desktop.sleepTakingInput(left, [this] { return !requested(); });
         if (requested())
             settle();
     }

@@ -2,7 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/FramesDesktop.h"
-#include "slides/PracticeTargets.h"
+#include "slidedata/PracticeTargets.h"
 
 #include <QList>
 #include <QRect>
@@ -53,13 +53,6 @@ public:
         QString words; // what asks for it
     };
 
-    // What a click on `target` with `button` (`doubleClick`: the second press of a double click)
-    // does for a step that wants `wanted`: the click asked for, a wrong one, or neither (the
-    // first press of a double click on its target; a double click where none is wanted).
-    enum class Verdict { Done, Wrong, Neither };
-    static Verdict judge(
-        PracticeTargets::Click wanted, bool onTarget, Qt::MouseButton button, bool doubleClick);
-
     // How long a practice step waits for the learner before the hint, and before showing the way.
     static constexpr std::chrono::milliseconds hintAfter { 10000 };
     static constexpr std::chrono::milliseconds showAfter { 20000 };
@@ -102,7 +95,7 @@ public:
     // In practice mode, the learner's click on the slide at a window point, and the request to be
     // shown the way. Both count for the step the lesson is in when it has a click: taken at once
     // when the player waits for it, and otherwise when the wait comes.
-    void learnerClicked(QPoint windowPoint, Qt::MouseButton button, bool doubleClick);
+    void learnerClicked(QPoint windowPoint, Qt::MouseButton button);
     void showTheWay();
 
     // Told when the lesson is held or goes on again, and when a step begins on screen (played
@@ -119,7 +112,7 @@ public:
     std::function<void(const PracticeClick &click, bool drawn)> onOutline;
 
     void placePointer(QPoint screenPos) override;
-    void releasePointer() override { m_live.releasePointer(); }
+    void releasePointer() override { m_desktop.releasePointer(); }
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds sleepTakingInput(
@@ -144,7 +137,7 @@ private:
     // A wait that the learner's keys may hold or cut, not counted on the lesson's clock.
     void waitOutsideLesson(std::chrono::milliseconds duration);
 
-    Desktop &m_live;
+    Desktop &m_desktop; // the desktop the lesson plays on live
     QWidget &m_window;
     FramesDesktop m_replayClock { nullptr };
     std::chrono::milliseconds m_replayStart { 0 };
@@ -152,7 +145,7 @@ private:
     QList<std::chrono::milliseconds> m_stepStarts;
     std::chrono::milliseconds m_lessonTime { 0 }; // the lesson's waits gone by
     std::optional<QPoint> m_pointer; // where the lesson put the pointer last
-    int m_target = 0; // the step a replay goes to
+    int m_replayTo = 0; // the step a replay goes to
     int m_announced = -1; // the step told last
     bool m_paused = false;
     bool m_pauseAsked = false; // to pause, or when paused to resume

@@ -1,6 +1,6 @@
 #include "primitives/Narrator.h"
 #include "platform/Image.h"
-#include "slides/SlideWords.h"
+#include "slidedata/SlideWords.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -4,14 +4,13 @@
 
 #include <QStringList>
 
-class QRect;
 class TImage;
 
 // Tells assistive technology (a screen reader) what the tutorial shows as it goes, through the
 // image: its accessible name is "Slide" and its description is what was said last, each change
 // sent as the image's description-change event. It says what a new slide shows, what lies where
 // the pointer ends a glide or a step run, what an outline marks and a text drawn on the picture,
-// with the words of slides/SlideWords.h, and whatever the window adds (a lesson's start, each
+// with the words of slidedata/SlideWords.h, and whatever the window adds (a lesson's start, each
 // step's line from lessons/LessonSteps.h, the end). The image tells assistive technology.
 //
 // It is the desktop the window works through: every call passes on unchanged, and what was said
@@ -42,7 +41,6 @@ public:
 
 private:
     void pictureChanged();
-    void figureDrawn(const QRect &box);
     void publish();
 
     Desktop &m_desktop;

@@ -1,9 +1,40 @@
 #include "platform/Application.h"
-#include "shell/Language.h"
-#include "shell/Unit1.h"
+#include "platform/Image.h"
+#include "primitives/Stage.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
+
+Stage::Stage(QWidget &window, TImage &picture, Desktop &desktop, Frame frame)
+    : m_window(window)
+    , m_picture(picture)
+    , m_desktop(desktop)
+    , m_frame(std::move(frame))
+{ }
+
+// The folder of the program's file, found anew at every call. It loses its last separator unless
+// it is a root ("/", "C:/"), which then gets a second one before a name.
+QByteArray Stage::programFolder() const
+{
+    const QByteArray program = Application::exeName();
+    qsizetype folderEnd = program.lastIndexOf('/');
+    if (folderEnd == 0 || (folderEnd > 0 && program[folderEnd - 1] == ':'))
+        ++folderEnd;
+    return program.left(folderEnd) + '/';
+}
+
+// A language with pictures of its own reads them from its folder beside the program, and the
+// English ones where it has none.
+QString Stage::slideLanguage() const
+{
+    const QString english = QStringLiteral("en");
+    const QString language = m_language ? m_language() : english;
+    if (language == english)
+        return english;
+    const QByteArray folder = programFolder() + QFile::encodeName(language);
+    return QFileInfo(QFile::decodeName(folder)).isDir() ? language : english;
+}
 
 // Reads the slide anew from the folder of the program's file, or the language's folder in it, all
 // found anew at every call: no cache, so a reload erases what was drawn and a folder renamed
@@ -11,23 +42,26 @@
 // On failure the previous picture stays and the error propagates to the application's error box.
 // The waits that follow are counted from the moment the slide is on screen: a load lengthens the
 // lesson, and never shortens the wait after it.
-void TForm1::ShowSlide(const QString &name)
+void Stage::ShowSlide(const QString &name)
 {
-    const QByteArray program = Application::exeName();
-    // The folder loses its last separator unless it is a root ("/", "C:/"), which then gets a
-    // second one before the name.
-    qsizetype folderEnd = program.lastIndexOf('/');
-    if (folderEnd == 0 || (folderEnd > 0 && program[folderEnd - 1] == ':'))
-        ++folderEnd;
-    QByteArray folder = program.left(folderEnd) + '/';
-    // A language with pictures of its own reads them from its folder there, and from the English
-    // ones where it has none.
-    if (const QString language = Language::current(); language != QLatin1String("en")) {
-        const QByteArray languageFolder = folder + QFile::encodeName(language) + '/';
-        if (QFileInfo(QFile::decodeName(languageFolder)).isDir())
-            folder = languageFolder;
-    }
-    Image1->loadFromFile(folder + QFile::encodeName(name));
-    repaint();
+    QByteArray folder = programFolder();
+    if (const QString language = slideLanguage(); language != QLatin1String("en"))
+        folder += QFile::encodeName(language) + '/';
+    m_picture.loadFromFile(folder + QFile::encodeName(name));
+    m_window.repaint();
     m_desktop.startTimeline();
+}
+
+// The lesson's waits are due on a clock counted from its beginning.
+void Stage::BeginLesson()
+{
+    m_desktop.startTimeline();
+    if (m_frame.begin)
+        m_frame.begin();
+}
+
+void Stage::EndLesson()
+{
+    if (m_frame.end)
+        m_frame.end();
 }

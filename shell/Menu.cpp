@@ -110,7 +110,6 @@ void TForm1::Image1MouseMove()
 
 void TForm1::BeginLesson()
 {
-    m_desktop.startTimeline(); // the lesson's waits are due on a clock counted from here
     Button1->hide();
     Button4->hide();
     Button5->hide();
@@ -146,7 +145,7 @@ void TForm1::Button1Click()
     ShowWelcome();
     // Hiding Back gave the focus to Exit: Enter starts the lesson played last again instead.
     if (m_lastLesson) {
-        m_lastLesson->setFocus();
+        buttonOf(*m_lastLesson)->setFocus();
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
 }

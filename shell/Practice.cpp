@@ -1,7 +1,6 @@
 #include "shell/Unit1.h"
 
-#include "lessons/PracticeSteps.h"
-#include "shell/Language.h"
+#include "lessons/LessonPlan.h"
 
 // Where the strip's practice controls stand: "Try it yourself" left of Back, whose place stays,
 // the practice's result left of it; the hint where the Paused marker shows, left of Exit.
@@ -28,11 +27,6 @@ void TForm1::createPracticeControls()
     m_tryItYourself->setAccessibleDescription(
         tr("Plays the lesson again for you to make its clicks."));
     m_tryItYourself->hide();
-    m_tryItYourself->setMouseTracking(true);
-    m_tryItYourself->installEventFilter(this);
-    setTabOrder(Button1, m_tryItYourself);
-    setTabOrder(m_tryItYourself, Button3);
-    connectClick(m_tryItYourself, &TForm1::TryItYourselfClick);
 
     for (QLabel **label : { &m_hint, &m_practiceResult }) {
         *label = new QLabel(this);
@@ -51,17 +45,16 @@ void TForm1::createPracticeControls()
     };
 }
 
-QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const QString &lesson) const
+// The targets where the slides on show draw them: in the language whose slides they are.
+QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const Lesson &lesson) const
 {
     QList<LessonPlayer::PracticeClick> clicks;
-    const PracticeSteps::Lesson *practice = PracticeSteps::lesson(lesson);
-    if (!practice)
-        return clicks;
-    const QPoint slideOrigin = Image1->pos();
-    for (const PracticeSteps::ClickStep &step : practice->clicks) {
-        clicks.append({ step.step, step.end + slideOrigin,
-            PracticeTargets::placeIn(*step.target, Language::current().toStdString())
-                .translated(slideOrigin),
+    const QList<QPoint> &ends = planOf(lesson).clickEnds;
+    const std::string language = m_lessons->slideLanguage().toStdString();
+    for (qsizetype i = 0; i < ends.size(); ++i) {
+        const PracticeSteps::ClickStep &step = lesson.clicks[std::size_t(i)];
+        clicks.append({ step.step, ends[i],
+            PracticeTargets::placeIn(*step.target, language).translated(Image1->pos()),
             step.target->click, PracticeTargets::tr(step.target->words) });
     }
     return clicks;
@@ -69,12 +62,12 @@ QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const QString &lesson)
 
 void TForm1::TryItYourselfClick()
 {
-    if (!m_lastLesson || !m_lastLessonPlayed)
+    if (!m_lastLesson)
         return;
     m_narrator.say(tr("%1 practice started. Make the clicks the lesson asks for; Enter "
                       "shows the way; Space pauses; Escape leaves.")
-                       .arg(m_lastLesson->text()));
-    playLesson(m_lastLesson, m_lastLessonPlayed, true);
+                       .arg(buttonOf(*m_lastLesson)->text()));
+    playLesson(*m_lastLesson, true);
 }
 
 // The hint stands where the Paused marker does, which takes its place while the lesson is held.
@@ -97,7 +90,7 @@ void TForm1::showTargetOutline(const LessonPlayer::PracticeClick &click, bool dr
     const QRect box = click.target.translated(-Image1->pos()).adjusted(-1, -1, 1, 1);
     if (drawn) {
         m_beneathOutline = Image1->picture().copy(box);
-        HighlightRectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        m_lessons->HighlightRectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
     } else if (!m_beneathOutline.isNull()) {
         Image1->canvas().draw(box.left(), box.top(), m_beneathOutline);
         m_beneathOutline = QImage();

@@ -1,7 +1,9 @@
 #include "shell/Unit1.h"
-#include "shell/LessonButtons.h"
 
+#include "lessons/LessonPlan.h"
 #include "platform/Application.h"
+#include "shell/Language.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -44,11 +46,26 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     // The button that holds the keyboard focus shows it from the start.
     setAttribute(Qt::WA_KeyboardFocusChange);
 
-    // Created in stacking order: the label lies over the image, the buttons over both.
-    Image1 = new TImage(this);
-    Image1->setGeometry(3, 2, 668, 533);
-    Image1->setAutoSize(true);
+    createControls();
     m_narrator.attach(*Image1);
+    m_lessons = std::make_unique<Lessons>(*this, *Image1, m_desktop,
+        Stage::Frame { [this] { BeginLesson(); }, [this] { EndLesson(); } });
+    m_lessons->setLanguage(&Language::current);
+    followPlayer();
+    createPracticeControls();
+    // Before the clicks are routed: a lesson button tells that its lesson starts before it plays.
+    describeControls();
+    routeInput();
+    FormCreate();
+}
+
+// The controls where the design has them, with their designer names; created in stacking order:
+// the label lies over the image, the buttons over both.
+void TForm1::createControls()
+{
+    Image1 = new TImage(this);
+    Image1->setGeometry(QRect(SlideGeometry::slideOrigin, SlideGeometry::slideSize));
+    Image1->setAutoSize(true);
 
     Label1 = new TLabel(this);
     Label1->setGeometry(40, 480, 4, 16);
@@ -73,18 +90,7 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     m_pausedMarker->adjustSize();
     m_pausedMarker->move(574 - m_pausedMarker->width(), 539 + (25 - m_pausedMarker->height()) / 2);
     m_pausedMarker->hide();
-    m_player.onPause = [this](bool paused) { showPaused(paused); };
-    m_player.onLanded = [this] { m_narrator.restate(); };
-    m_player.onStep = [this](int step) {
-        if (m_steps && step >= 0 && std::size_t(step) < m_steps->steps.size())
-            m_narrator.say(LessonSteps::tr(m_steps->steps[std::size_t(step)].line));
-    };
-    setTabOrder(Button1, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Button5);
-    setTabOrder(Button5, Button6);
-    createPracticeControls();
-    Button3->setFocus();
+
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -92,10 +98,33 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Button4->setObjectName(QStringLiteral("Button4"));
     Button5->setObjectName(QStringLiteral("Button5"));
     Button6->setObjectName(QStringLiteral("Button6"));
+}
+
+// What the window shows and says as the learner holds a lesson, goes to a step, or a step begins.
+void TForm1::followPlayer()
+{
+    m_player.onPause = [this](bool paused) { showPaused(paused); };
+    m_player.onLanded = [this] { m_narrator.restate(); };
+    m_player.onStep = [this](int step) {
+        if (m_lastLesson && step >= 0 && std::size_t(step) < m_lastLesson->steps.size())
+            m_narrator.say(LessonSteps::tr(m_lastLesson->steps[std::size_t(step)].line));
+    };
+}
+
+// The tab order, the keyboard focus, the pointer's moves and the clicks, each to its handler.
+void TForm1::routeInput()
+{
+    setTabOrder(Button1, m_tryItYourself);
+    setTabOrder(m_tryItYourself, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Button5);
+    setTabOrder(Button5, Button6);
+    Button3->setFocus();
 
     // Pointer movement must reach the image and the lesson buttons as well as the window.
     for (QWidget *control : { static_cast<QWidget *>(Image1), static_cast<QWidget *>(Button4),
-             static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6) }) {
+             static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6),
+             static_cast<QWidget *>(m_tryItYourself) }) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
@@ -103,16 +132,12 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     Button1->installEventFilter(this);
     Button3->installEventFilter(this);
 
-    describeControls();
     connectClick(Button1, &TForm1::Button1Click);
     connectClick(Button3, &TForm1::Button3Click);
-    for (auto [button, lesson] : { std::pair { Button4, &TForm1::Button4Click },
-             std::pair { Button5, &TForm1::Button5Click },
-             std::pair { Button6, &TForm1::Button6Click } }) {
-        connectClick(button, [this, button, lesson] { playLesson(button, lesson); });
-    }
-
-    FormCreate();
+    connectClick(Button4, &TForm1::Button4Click);
+    connectClick(Button5, &TForm1::Button5Click);
+    connectClick(Button6, &TForm1::Button6Click);
+    connectClick(m_tryItYourself, &TForm1::TryItYourselfClick);
 }
 
 TForm1::~TForm1()
@@ -148,19 +173,27 @@ void TForm1::connectClick(QPushButton *button, std::function<void()> handler)
     });
 }
 
-void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool practice)
+// Each lesson button plays the lesson that the table of lessons gives it.
+void TForm1::Button4Click()
 {
-    m_lastLesson = button;
-    m_lastLessonPlayed = lesson;
-    const QString name = lessonName(button);
-    m_steps = LessonSteps::lesson(name);
-    QList<std::chrono::milliseconds> stepStarts;
-    if (m_steps) {
-        for (const LessonSteps::Step &step : m_steps->steps)
-            stepStarts.append(std::chrono::milliseconds(step.startMs));
-    }
-    m_player.begin(
-        stepStarts, practice ? practiceClicks(name) : QList<LessonPlayer::PracticeClick>());
+    playLesson(lessonOf(Button4));
+}
+
+void TForm1::Button5Click()
+{
+    playLesson(lessonOf(Button5));
+}
+
+void TForm1::Button6Click()
+{
+    playLesson(lessonOf(Button6));
+}
+
+void TForm1::playLesson(const Lesson &lesson, bool practice)
+{
+    m_lastLesson = &lesson;
+    m_player.begin(planOf(lesson).stepStarts,
+        practice ? practiceClicks(lesson) : QList<LessonPlayer::PracticeClick>());
     QList<TImage::Action> actions;
     for (const LessonControl &control : m_lessonControls) {
         if (practice || !control.practiceOnly)
@@ -173,7 +206,7 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
     });
     for (;;) {
         try {
-            (this->*lesson)();
+            (m_lessons.get()->*lesson.script)();
             return;
         } catch (const LessonPlayer::Interrupted &interruption) {
             switch (interruption.reason) {
@@ -194,14 +227,18 @@ void TForm1::playLesson(QPushButton *button, void (TForm1::*lesson)(), bool prac
     }
 }
 
-// The lesson that a button starts, by the title its steps and practice clicks are known by.
-QString TForm1::lessonName(const QPushButton *button) const
+const Lesson &TForm1::lessonOf(const QPushButton *button)
 {
-    for (const LessonButton &lesson : lessonButtons) {
-        if (this->*lesson.button == button)
-            return QLatin1String(lesson.title);
+    for (const Lesson &lesson : lessons) {
+        if (button->objectName() == LessonSteps::toQString(lesson.button))
+            return lesson;
     }
-    return {};
+    qFatal("No lesson is started by %s", qPrintable(button->objectName()));
+}
+
+QPushButton *TForm1::buttonOf(const Lesson &lesson) const
+{
+    return findChild<QPushButton *>(LessonSteps::toQString(lesson.button));
 }
 
 void TForm1::windowGone()
@@ -342,12 +379,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && lessonKey(static_cast<QKeyEvent *>(event)))
         return true;
-    // In practice a click on the slide is the learner's answer to the step's click.
+    // In practice a click on the slide is the learner's answer to the step's click; the second
+    // press of a double click is none, its first press has answered.
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         && watched == Image1 && m_player.practising() && m_player.playing()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_player.learnerClicked(Image1->mapTo(this, mouse->position().toPoint()), mouse->button(),
-            event->type() == QEvent::MouseButtonDblClick);
+        if (event->type() == QEvent::MouseButtonPress)
+            m_player.learnerClicked(
+                Image1->mapTo(this, mouse->position().toPoint()), mouse->button());
         return true;
     }
     // A click on the slide holds the lesson or lets it go on, as in a video player.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lessons/LessonSteps.h"
+#include "lessons/Lessons.h"
 #include "platform/Desktop.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -12,9 +12,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
+
 // The tutorial's one window: the slide image, the lesson menu with its hover descriptions, Back
-// and Exit, and the lessons themselves. Window points are pixels from the window's top-left
-// corner; slide points are pixels of the picture in Image1, whose (0, 0) lies at window (3, 2).
+// and Exit, and the frame around the lessons, which play on its picture (lessons/Lessons.h).
+// Window points are pixels from the window's top-left corner; slide points are pixels of the
+// picture in Image1, whose (0, 0) lies at window (3, 2).
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -30,8 +33,6 @@ public:
     QPushButton *Button5 = nullptr; // Printing Preferences lesson
     QPushButton *Button6 = nullptr; // Printer Properties lesson
     TLabel *Label1 = nullptr; // hover description
-
-    enum class Shape { Ellipse, Rectangle };
 
     // The window's system window is gone (destroyed by another program): a running lesson ends at
     // once, without moving the pointer again.
@@ -62,28 +63,25 @@ private:
     void FormPaint();
     void Button5Click();
 
-    // Private operations.
+    // Private operations; the lessons' own are their stage's (primitives/Stage.h).
     void PaintGradient(TForm1 *form, TColor top, TColor bottom);
-    void FlashText(const QString &text, int count, int x, int y);
-    void GlideCursor(int x0, int y0, int x1, int y1, int steps);
-    void StepCursorRight(int x, int y, int steps);
-    void StepCursorLeft(int x, int y, int steps);
     void ShowWelcome();
-    void ShowSlide(const QString &name);
-    void HighlightEllipse(int x1, int y1, int x2, int y2);
-    void HighlightRectangle(int x1, int y1, int x2, int y2);
-    void BlinkHighlight(Shape shape, int x1, int y1, int x2, int y2, const QString &slide);
-    void Pause(int ms);
-    void PumpMessages();
+    // The frame around every lesson, which its stage draws on the window.
     void BeginLesson();
     void EndLesson();
 
+    void createControls();
+    void followPlayer();
+    void routeInput();
     QPushButton *createButton(const QString &caption, int x, int y, int width);
     void connectClick(QPushButton *button, void (TForm1::*handler)());
     void connectClick(QPushButton *button, std::function<void()> handler);
-    // Plays the lesson of `button` under the learner's controls: stepping plays it again from
-    // its start, leaving returns to the menu.
-    void playLesson(QPushButton *button, void (TForm1::*lesson)(), bool practice = false);
+    // Plays `lesson` under the learner's controls: stepping plays it again from its start,
+    // leaving returns to the menu.
+    void playLesson(const Lesson &lesson, bool practice = false);
+    // The lesson a button starts, and the button that starts a lesson.
+    static const Lesson &lessonOf(const QPushButton *button);
+    QPushButton *buttonOf(const Lesson &lesson) const;
     // What the learner can do while a lesson plays: by key, or as the picture's action.
     struct LessonControl
     {
@@ -96,8 +94,7 @@ private:
     // The practice mode's controls on the strip: "Try it yourself" beside Back, the hint beside
     // Exit, and the line that ends a practice.
     void createPracticeControls();
-    QList<LessonPlayer::PracticeClick> practiceClicks(const QString &lesson) const;
-    QString lessonName(const QPushButton *button) const;
+    QList<LessonPlayer::PracticeClick> practiceClicks(const Lesson &lesson) const;
     void TryItYourselfClick();
     void TryItYourselfMouseMove();
     void showHint(const LessonPlayer::PracticeClick *click);
@@ -110,21 +107,19 @@ private:
     // The keys of a running lesson; false for any other key, or when no lesson runs.
     bool lessonKey(QKeyEvent *event);
     void showPaused(bool paused);
-    void stepCursor(int x, int y, int steps, int dx);
     void describeControls();
 
     Narrator m_narrator; // tells assistive technology what the lessons show
     LessonPlayer m_player; // the learner's pause, steps and leaving, over the narrator
     Desktop &m_desktop; // the desktop given, through the player and the narrator
+    std::unique_ptr<Lessons> m_lessons; // on the picture, through the player
     const QList<LessonControl> m_lessonControls = lessonControls();
     QLabel *m_pausedMarker = nullptr; // on the strip beside Back and Exit while a lesson is held
     QPushButton *m_tryItYourself = nullptr; // beside Back: the lesson played last, in practice
     QLabel *m_hint = nullptr; // on the strip beside Exit: what the practice step asks for
     QLabel *m_practiceResult = nullptr; // on the strip at a practice's end
     QImage m_beneathOutline; // the picture where the practice target's outline is drawn
-    QPushButton *m_lastLesson = nullptr; // the button of the lesson played last
-    void (TForm1::*m_lastLessonPlayed)() = nullptr; // and its lesson
-    const LessonSteps::Lesson *m_steps = nullptr; // its steps
+    const Lesson *m_lastLesson = nullptr; // the lesson played last
 };
 
 // The one window of the program; set as soon as its construction begins.

@@ -1,6 +1,6 @@
 #include "shell/WindowTexts.h"
 
-#include "lessons/PracticeSteps.h"
+#include "lessons/Lessons.h"
 #include "shell/Unit1.h"
 
 #include <QStyle>
@@ -137,7 +137,7 @@ QList<Text> of(TForm1 &form)
 
     // The practice's result, with the most click steps a lesson has.
     int mostClicks = 0;
-    for (const PracticeSteps::Lesson &lesson : PracticeSteps::lessons)
+    for (const Lesson &lesson : lessons)
         mostClicks = std::max(mostClicks, int(lesson.clicks.size()));
     form.showPracticeResult(mostClicks, mostClicks);
     texts.append({ QStringLiteral("practice result"), form.m_practiceResult->text(),

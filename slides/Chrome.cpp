@@ -2,7 +2,7 @@
 
 #include "Look.h"
 #include "PracticeCheck.h"
-#include "SlideGeometry.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "Chrome.h"
 #include "Controls.h"
-#include "SlideGeometry.h"
 #include "SlideText.h"
 #include "Slides.h"
 #include "TextFit.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

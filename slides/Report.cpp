@@ -1,9 +1,9 @@
 #include "Report.h"
 
 #include "Look.h"
-#include "SlideGeometry.h"
 #include "SlideText.h"
 #include "TextFit.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,10 +1,10 @@
 #include "Controls.h"
 #include "Report.h"
 #include "Scenes.h"
-#include "SlideGeometry.h"
 #include "SlideText.h"
 #include "Slides.h"
 #include "TextFit.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

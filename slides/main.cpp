@@ -2,10 +2,10 @@
 #include "Chrome.h"
 #include "Look.h"
 #include "PracticeCheck.h"
-#include "SlideGeometry.h"
 #include "SlideNames.h"
 #include "SlideText.h"
 #include "Slides.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "lessons/LessonSteps.h"
+#include "lessons/LessonPlan.h"
 #include "platform/Application.h"
-#include "slides/SlideWords.h"
+#include "slidedata/SlideWords.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
 #include "support/TimelineRecorder.h"
@@ -101,21 +101,23 @@ void TestControls::cleanup()
 void TestControls::stepsFollowTheLessons_data()
 {
     QTest::addColumn<QString>("lesson");
-    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons)
-        QTest::newRow(lesson.name.data()) << LessonSteps::toQString(lesson.name);
+    for (const Lesson &lesson : lessons)
+        QTest::newRow(lesson.title.data()) << LessonSteps::toQString(lesson.title);
 }
 
-// Each step begins where its lesson changes to the step's slide, and the lesson lasts as long as
-// the table says; every step line can be said in its step's time at 180 words a
-// minute, its time taken from the lesson as it plays.
+// Each step begins where its lesson, played in the window, changes to the step's slide, and the
+// lesson lasts as long as its plan says; every step line can be said in its step's time at 180
+// words a minute, its time taken from the lesson as it plays.
 void TestControls::stepsFollowTheLessons()
 {
     QFETCH(QString, lesson);
-    const LessonSteps::Lesson &steps = *LessonSteps::lesson(lesson);
+    const Lesson &steps = *lessonByTitle(lesson.toStdString());
+    const LessonPlan &plan = planOf(steps);
+    QVERIFY2(plan.problems.isEmpty(), qPrintable(plan.problems.join(u'\n')));
     TimelineRecorder recorder(*m_form, *m_desktop);
     QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
     const Timeline played = recorder.timeline();
-    QCOMPARE(played.last().at.count(), steps.lengthMs);
+    QCOMPARE(played.last().at, plan.length);
 
     QList<std::chrono::milliseconds> starts;
     QString shown;
@@ -129,12 +131,13 @@ void TestControls::stepsFollowTheLessons()
         if (!atOnceReplaced && (starts.isEmpty() || starts.last() != moment.at))
             starts.append(moment.at);
     }
-    QList<std::chrono::milliseconds> tableStarts;
-    for (const LessonSteps::Step &step : steps.steps) {
-        tableStarts.append(std::chrono::milliseconds(step.startMs));
+    const QList<std::chrono::milliseconds> &tableStarts = plan.stepStarts;
+    QCOMPARE(tableStarts.size(), qsizetype(steps.steps.size()));
+    for (qsizetype i = 0; i < tableStarts.size(); ++i) {
+        const LessonSteps::Step &step = steps.steps[std::size_t(i)];
         const QString opening = [&] {
             for (const Moment &moment : played)
-                if (moment.kind == Moment::Show && moment.at == tableStarts.last())
+                if (moment.kind == Moment::Show && moment.at == tableStarts[i])
                     return moment.slide;
             return QString();
         }();
@@ -231,18 +234,18 @@ void TestControls::stepKeysLandOnTheStepsStart_data()
 {
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<QList<int>>("keys");
-    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
-        const QString name = LessonSteps::toQString(lesson.name);
+    for (const Lesson &lesson : lessons) {
+        const QString name = LessonSteps::toQString(lesson.title);
         const int count = int(lesson.steps.size());
-        QTest::addRow("%s: Right through every step", lesson.name.data())
+        QTest::addRow("%s: Right through every step", lesson.title.data())
             << name << QList<int>(count - 1, Qt::Key_Right);
         // Keys go in waits: a last step that ends the lesson has none for a Left.
-        QTest::addRow("%s: Left back through every step", lesson.name.data())
+        QTest::addRow("%s: Left back through every step", lesson.title.data())
             << name
             << (QList<int>(count - 2, Qt::Key_Right) << QList<int>(count - 2, Qt::Key_Left));
-        QTest::addRow("%s: Home from the middle", lesson.name.data())
+        QTest::addRow("%s: Home from the middle", lesson.title.data())
             << name << (QList<int>(count / 2, Qt::Key_Right) << Qt::Key_Home);
-        QTest::addRow("%s: Left at the start stays there", lesson.name.data())
+        QTest::addRow("%s: Left at the start stays there", lesson.title.data())
             << name << QList<int> { Qt::Key_Left, Qt::Key_Right };
     }
 }
@@ -255,10 +258,8 @@ void TestControls::stepKeysLandOnTheStepsStart()
 {
     QFETCH(QString, lesson);
     QFETCH(QList<int>, keys);
-    const LessonSteps::Lesson &steps = *LessonSteps::lesson(lesson);
-    const auto startOf = [&](int step) {
-        return std::chrono::milliseconds(steps.steps[std::size_t(step)].startMs);
-    };
+    const Lesson &steps = *lessonByTitle(lesson.toStdString());
+    const auto startOf = [&](int step) { return planOf(steps).stepStarts[step]; };
     const int count = int(steps.steps.size());
     struct Seen
     {

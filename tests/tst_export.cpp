@@ -1,4 +1,4 @@
-#include "lessons/LessonSteps.h"
+#include "lessons/LessonPlan.h"
 #include "platform/PointerSprite.h"
 
 #include <QDir>
@@ -607,12 +607,12 @@ void TestExport::captionsFollowTheSteps()
         = readWebP(QDir(work.path()).filePath(QStringLiteral("captioned.webp")));
     const int fileEnd = frames.last().start + frames.last().duration;
 
-    const LessonSteps::Lesson &steps = *LessonSteps::lesson(title);
+    const Lesson &steps = *lessonByTitle(title.toStdString());
     QCOMPARE(cues->size(), qsizetype(steps.steps.size()));
     for (qsizetype i = 0; i < cues->size(); ++i) {
         const ParsedCue &cue = cues->at(i);
         QCOMPARE(cue.text, LessonSteps::toQString(steps.steps[std::size_t(i)].line));
-        QCOMPARE(cue.start, steps.steps[std::size_t(i)].startMs);
+        QCOMPARE(cue.start, int(planOf(steps).stepStarts[i].count()));
         QVERIFY(cue.end > cue.start);
         QVERIFY(cue.end <= (i + 1 < cues->size() ? cues->at(i + 1).start : fileEnd));
         // The picture changes where the step begins.
@@ -681,7 +681,7 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
     // Where each step opens its slide, the frame shows the French picture, which differs from the
     // English one, with what the lesson draws over it (the pointer, an outline) as in English.
     const QList<Frame> frames = readWebP(folder.filePath(QStringLiteral("fr.webp")));
-    const LessonSteps::Lesson &steps = *LessonSteps::lesson(QStringLiteral("Printer Properties"));
+    const Lesson &steps = *lessonByTitle("Printer Properties");
     const QDir programFolder = QFileInfo(QStringLiteral(FOLVANE_EXPORTER_PROGRAM)).dir();
     const auto differing = [](const QImage &a, const QImage &b) {
         int count = 0;
@@ -690,23 +690,23 @@ void TestExport::frenchShowsTheFrenchSlidesAndLines()
                 count += a.pixel(x, y) != b.pixel(x, y);
         return count;
     };
-    for (const LessonSteps::Step &step : steps.steps) {
-        const QString name = LessonSteps::toQString(step.slide);
-        const QImage shown
-            = at(frames, step.startMs).image.copy(QRect(slideOrigin, QSize(668, 533)));
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        const QString name = LessonSteps::toQString(steps.steps[i].slide);
+        const int startMs = int(planOf(steps).stepStarts[qsizetype(i)].count());
+        const QImage shown = at(frames, startMs).image.copy(QRect(slideOrigin, QSize(668, 533)));
         const QImage frenchSlide = QImage(programFolder.filePath(QStringLiteral("fr/") + name))
                                        .convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!frenchSlide.isNull(), qPrintable(name));
         const int offFrench = differing(shown, frenchSlide);
         const int offEnglish = differing(shown, slide(name));
         const int drawnOver = differing(
-            at(english, step.startMs).image.copy(QRect(slideOrigin, QSize(668, 533))), slide(name));
+            at(english, startMs).image.copy(QRect(slideOrigin, QSize(668, 533))), slide(name));
         // The pointer's smoothed edges blend with the picture beneath.
         QVERIFY2(offFrench <= drawnOver + 50 && offEnglish > drawnOver + 1000,
             qPrintable(QStringLiteral("%1 at %2 ms: %3 pixels off the French slide, %4 off the "
                                       "English one, %5 drawn over the English one")
                            .arg(name)
-                           .arg(step.startMs)
+                           .arg(startMs)
                            .arg(offFrench)
                            .arg(offEnglish)
                            .arg(drawnOver)));
@@ -823,11 +823,11 @@ void TestExport::narrationWaitsForALongLine()
     QString error;
     const auto cues = parseWebVtt(mp4Captions(video), true, error);
     QVERIFY2(cues, qPrintable(error));
-    const auto &steps = LessonSteps::essentialsSteps;
-    QCOMPARE(cues->size(), qsizetype(std::size(steps)));
+    const QList<std::chrono::milliseconds> &starts = planOf(*lessonByName("essentials")).stepStarts;
+    QCOMPARE(cues->size(), starts.size());
     int later = 0;
     for (qsizetype i = 0; i < cues->size(); ++i) {
-        const int onFrame = (steps[i].startMs + 249) / 250 * 250;
+        const int onFrame = int(starts[i].count() + 249) / 250 * 250;
         QCOMPARE(cues->at(i).start, onFrame + later);
         later += lengthened.value(int(i) + 1);
     }

@@ -52,7 +52,7 @@ private:
 
 namespace {
 
-const QStringList lessons { "Essentials", "Printer Properties", "Printing Preferences" };
+const QStringList lessonTitles { "Essentials", "Printer Properties", "Printing Preferences" };
 
 // The slides a lesson shows, in order, at the times its script gives.
 Timeline expectedShows(const QString &lesson)
@@ -186,7 +186,7 @@ void TestFaults::everyLoadFails_data()
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<int>("load");
     QTest::addColumn<QString>("damage");
-    for (const QString &lesson : lessons) {
+    for (const QString &lesson : lessonTitles) {
         const Timeline shows = expectedShows(lesson);
         for (int load = 0; load < shows.size(); ++load) {
             const QString slide = shows[load].slide;

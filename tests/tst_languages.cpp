@@ -1,10 +1,10 @@
-#include "lessons/LessonSteps.h"
+#include "lessons/LessonPlan.h"
 #include "platform/Application.h"
 #include "shell/Language.h"
 #include "shell/WindowTexts.h"
-#include "slides/PracticeTargets.h"
-#include "slides/SlideGeometry.h"
-#include "slides/SlideWords.h"
+#include "slidedata/PracticeTargets.h"
+#include "slidedata/SlideGeometry.h"
+#include "slidedata/SlideWords.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
 
@@ -68,6 +68,7 @@ private slots:
     void pseudoLanguageLeavesNothingUntranslated();
     void lessonsTellEverythingTranslated();
     void slidesComeFromTheLanguagesFolder();
+    void practiceTakesTheLanguagesControl_data();
     void practiceTakesTheLanguagesControl();
     void desktopFilesNameTheTutorialAsItsWindowDoes_data();
     void desktopFilesNameTheTutorialAsItsWindowDoes();
@@ -164,14 +165,14 @@ void TestLanguages::stepLinesCanBeSaidInTime()
     QFETCH(QString, language);
     QVERIFY(Language::use(language, translations));
     QStringList tooLong;
-    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+    for (const Lesson &lesson : lessons) {
         for (std::size_t i = 0; i + 1 < lesson.steps.size(); ++i) {
             const QString line = LessonSteps::tr(lesson.steps[i].line);
             const qsizetype words = line.split(u' ', Qt::SkipEmptyParts).size();
-            const qsizetype fits = (LessonSteps::stepTime(lesson, i).count() * 3 + 500) / 1000;
+            const qsizetype fits = (planOf(lesson).stepTime(qsizetype(i)).count() * 3 + 500) / 1000;
             if (words > fits)
                 tooLong.append(QStringLiteral("%1 step %2: \"%3\" has %4 words, %5 fit")
-                                   .arg(LessonSteps::toQString(lesson.name))
+                                   .arg(LessonSteps::toQString(lesson.title))
                                    .arg(i + 1)
                                    .arg(line)
                                    .arg(words)
@@ -201,7 +202,7 @@ void TestLanguages::pseudoLanguageLeavesNothingUntranslated()
         check(QStringLiteral("target words"), SlideWords::tr(target.words));
     for (const SlideWords::Outline &outline : SlideWords::outlines)
         check(QStringLiteral("outline words"), SlideWords::tr(outline.words));
-    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+    for (const Lesson &lesson : lessons) {
         for (const LessonSteps::Step &step : lesson.steps)
             check(QStringLiteral("step line"), LessonSteps::tr(step.line));
     }
@@ -278,13 +279,31 @@ void TestLanguages::slidesComeFromTheLanguagesFolder()
     QCOMPARE(form.Image1->picture().pixel(10, 10), fixtureColor(slide));
 }
 
-// In practice a click goes to the control as the language's slide draws it: in German the File
+void TestLanguages::practiceTakesTheLanguagesControl_data()
+{
+    QTest::addColumn<bool>("germanSlides");
+    QTest::addColumn<int>("byLearner");
+    QTest::newRow("German slides") << true << 1;
+    QTest::newRow("no German slides: the English ones") << false << 0;
+}
+
+// In practice a click goes to the control as the slide on show draws it: in German the File
 // menu's title is wider than in English, and a click on its part beyond the English title is the
-// click asked for.
+// click asked for where the German slides are shown, and a click beside the title where the
+// English ones stand in for them.
 void TestLanguages::practiceTakesTheLanguagesControl()
 {
+    QFETCH(bool, germanSlides);
+    QFETCH(int, byLearner);
     QVERIFY(Language::use(QStringLiteral("de"), translations));
     writeFixtureSlides();
+    if (germanSlides) {
+        const QDir program(QCoreApplication::applicationDirPath());
+        QVERIFY(program.mkpath(QStringLiteral("de")));
+        for (const QString &name : slideNames())
+            QVERIFY(QFile::copy(
+                program.filePath(name), program.filePath(QStringLiteral("de/") + name)));
+    }
     RecordingDesktop desktop;
     const std::unique_ptr<TForm1> form = shownWindow(desktop, QPoint(20, 30));
     QVERIFY(form);
@@ -306,7 +325,7 @@ void TestLanguages::practiceTakesTheLanguagesControl()
     form->findChild<QPushButton *>(QStringLiteral("TryItYourself"))->click();
     desktop.onSleep = nullptr;
     QCOMPARE(clicked, 1);
-    QCOMPARE(probe.player().clicksByLearner(), 1);
+    QCOMPARE(probe.player().clicksByLearner(), byLearner);
 }
 
 void TestLanguages::desktopFilesNameTheTutorialAsItsWindowDoes_data()

@@ -1,6 +1,6 @@
-#include "lessons/LessonSteps.h"
+#include "lessons/Lessons.h"
 #include "platform/Application.h"
-#include "slides/SlideWords.h"
+#include "slidedata/SlideWords.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
 
@@ -175,7 +175,7 @@ void TestNarration::lessonIsToldStepByStep_data()
     // slide and the outline blinked on it at once, a glide's end and the slide that follows it;
     // each step's line at its first wait.
     const auto step = [](const char *lesson, std::size_t index) {
-        return u' ' + LessonSteps::toQString(LessonSteps::lesson(lesson)->steps[index].line);
+        return u' ' + LessonSteps::toQString(lessonByTitle(lesson)->steps[index].line);
     };
     const char *pp = "Printer Properties";
     QTest::newRow(pp) << pp

@@ -1,4 +1,4 @@
-#include "lessons/PracticeSteps.h"
+#include "lessons/LessonPlan.h"
 #include "platform/Application.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
@@ -70,8 +70,6 @@ private slots:
 
     void clicksEndInsideTheirTargets_data();
     void clicksEndInsideTheirTargets();
-    void judge_data();
-    void judge();
     void edgesOfEveryTarget_data();
     void edgesOfEveryTarget();
     void hintAtTenSecondsWayAtTwenty();
@@ -123,7 +121,7 @@ const PracticeSteps::ClickStep *TestPractice::asked(const QString &lesson) const
     const FormProbe probe(*m_form);
     if (!probe.player().asking())
         return nullptr;
-    for (const PracticeSteps::ClickStep &click : PracticeSteps::lesson(lesson)->clicks) {
+    for (const PracticeSteps::ClickStep &click : lessonByTitle(lesson.toStdString())->clicks) {
         if (click.step == probe.player().step())
             return &click;
     }
@@ -147,26 +145,27 @@ void TestPractice::practise(
 void TestPractice::clicksEndInsideTheirTargets_data()
 {
     QTest::addColumn<QString>("lesson");
-    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons)
-        QTest::newRow(lesson.name.data()) << text(lesson.name);
+    for (const Lesson &lesson : lessons)
+        QTest::newRow(lesson.title.data()) << text(lesson.title);
 }
 
-// Each click step's last motion, as the lesson plays it, ends where the table says, inside the
-// target's control.
+// Each click step's last motion, as the lesson plays it in the window, ends where its plan says,
+// inside the target's control.
 void TestPractice::clicksEndInsideTheirTargets()
 {
     QFETCH(QString, lesson);
-    const PracticeSteps::Lesson &practice = *PracticeSteps::lesson(lesson);
-    const auto &steps = practice.steps->steps;
+    const Lesson &practice = *lessonByTitle(lesson.toStdString());
+    const LessonPlan &plan = planOf(practice);
+    const auto &steps = practice.steps;
     TimelineRecorder recorder(*m_form, *m_desktop);
     QTest::mouseClick(lessonButton(*m_form, lesson), Qt::LeftButton);
     const Timeline played = recorder.timeline();
     // Where each step's slide comes in the timeline, and the timeline's end.
     QList<qsizetype> opens;
-    for (const LessonSteps::Step &step : steps) {
+    for (std::size_t step = 0; step < steps.size(); ++step) {
         const auto opening = std::find_if(played.begin(), played.end(), [&](const Moment &m) {
-            return m.kind == Moment::Show && m.at.count() == step.startMs
-                && m.slide == text(step.slide);
+            return m.kind == Moment::Show && m.at == plan.stepStarts[qsizetype(step)]
+                && m.slide == text(steps[step].slide);
         });
         QVERIFY(opening != played.end());
         opens.append(opening - played.begin());
@@ -185,67 +184,28 @@ void TestPractice::clicksEndInsideTheirTargets()
         if (click == practice.clicks.end())
             continue;
         QVERIFY2(last, qPrintable(where + QStringLiteral(" moves no pointer")));
-        QCOMPARE(*last, click->end + slideOrigin);
+        QCOMPARE(*last, plan.clickEnds[click - practice.clicks.begin()]);
         QVERIFY2(windowRect(*click->target).contains(*last),
             qPrintable(where + QStringLiteral(" ends outside ") + text(click->target->name)));
     }
-}
-
-void TestPractice::judge_data()
-{
-    QTest::addColumn<Click>("wanted");
-    QTest::addColumn<bool>("onTarget");
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<bool>("doubleClick");
-    QTest::addColumn<LessonPlayer::Verdict>("verdict");
-    using V = LessonPlayer::Verdict;
-    QTest::newRow("left on a left target")
-        << Click::Left << true << Qt::LeftButton << false << V::Done;
-    QTest::newRow("left beside a left target")
-        << Click::Left << false << Qt::LeftButton << false << V::Wrong;
-    QTest::newRow("right on a left target")
-        << Click::Left << true << Qt::RightButton << false << V::Wrong;
-    QTest::newRow("second press of a double click on a left target: its first counted")
-        << Click::Left << true << Qt::LeftButton << true << V::Neither;
-    QTest::newRow("right on a right target")
-        << Click::Right << true << Qt::RightButton << false << V::Done;
-    QTest::newRow("left on a right target")
-        << Click::Right << true << Qt::LeftButton << false << V::Wrong;
-    QTest::newRow("right beside a right target")
-        << Click::Right << false << Qt::RightButton << false << V::Wrong;
-    QTest::newRow("first press on a double target")
-        << Click::Double << true << Qt::LeftButton << false << V::Neither;
-    QTest::newRow("double click on a double target")
-        << Click::Double << true << Qt::LeftButton << true << V::Done;
-    QTest::newRow("double click beside a double target")
-        << Click::Double << false << Qt::LeftButton << true << V::Wrong;
-    QTest::newRow("right on a double target")
-        << Click::Double << true << Qt::RightButton << false << V::Wrong;
-}
-
-void TestPractice::judge()
-{
-    QFETCH(Click, wanted);
-    QFETCH(bool, onTarget);
-    QFETCH(Qt::MouseButton, button);
-    QFETCH(bool, doubleClick);
-    QFETCH(LessonPlayer::Verdict, verdict);
-    QCOMPARE(LessonPlayer::judge(wanted, onTarget, button, doubleClick), verdict);
 }
 
 void TestPractice::edgesOfEveryTarget_data()
 {
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<QPoint>("inward"); // from the edge into the control
-    for (const LessonSteps::Lesson &lesson : LessonSteps::lessons) {
+    for (const Lesson &lesson : lessons) {
         for (auto [edge, inward] : { std::pair { "left", QPoint(1, 0) }, { "right", QPoint(-1, 0) },
                  { "top", QPoint(0, 1) }, { "bottom", QPoint(0, -1) } })
-            QTest::addRow("%s: %s edge", lesson.name.data(), edge) << text(lesson.name) << inward;
+            QTest::addRow("%s: %s edge", lesson.title.data(), edge) << text(lesson.title) << inward;
+        // No way inward: the wrong click is the other button, in the control's middle.
+        QTest::addRow("%s: other button", lesson.title.data()) << text(lesson.title) << QPoint();
     }
 }
 
-// At every click of the lesson: the click one pixel outside the control's edge leaves the lesson
-// waiting, blinks the outline and hints the words; the click on the control's edge pixel goes on.
+// At every click of the lesson: the click one pixel outside the control's edge, or with the other
+// button on the control, leaves the lesson waiting, blinks the outline and hints the words; the
+// click on the control's edge pixel goes on.
 // The lesson moves no pointer, and every step counts as the learner's.
 void TestPractice::edgesOfEveryTarget()
 {
@@ -258,10 +218,11 @@ void TestPractice::edgesOfEveryTarget()
         const PracticeTargets::Target &target = *click.target;
         const QRect rect = windowRect(target);
         const QPoint middle = rect.center();
-        const QPoint edge = inward.x() > 0 ? QPoint(rect.left(), middle.y())
-            : inward.x() < 0               ? QPoint(rect.right(), middle.y())
-            : inward.y() > 0               ? QPoint(middle.x(), rect.top())
-                                           : QPoint(middle.x(), rect.bottom());
+        const QPoint edge = inward.isNull() ? middle
+            : inward.x() > 0                ? QPoint(rect.left(), middle.y())
+            : inward.x() < 0                ? QPoint(rect.right(), middle.y())
+            : inward.y() > 0                ? QPoint(middle.x(), rect.top())
+                                            : QPoint(middle.x(), rect.bottom());
         const QString name = text(target.name);
         if (done.contains(&click)) {
             wrong.append(name + QStringLiteral(": asked again after its click"));
@@ -272,7 +233,11 @@ void TestPractice::edgesOfEveryTarget()
             if (anyRed(m_form->Image1->picture()) || hint()->isVisible())
                 wrong.append(name + QStringLiteral(": hinted before any click"));
             outside = &click;
-            clickAt(edge - inward, buttonFor(target));
+            if (inward.isNull())
+                clickAt(
+                    middle, buttonFor(target) == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton);
+            else
+                clickAt(edge - inward, buttonFor(target));
             return;
         }
         if (!outlined(m_form->Image1->picture(), target))
@@ -284,7 +249,7 @@ void TestPractice::edgesOfEveryTarget()
         clickAt(edge, buttonFor(target));
     });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
-    QCOMPARE(done.size(), PracticeSteps::lesson(lesson)->clicks.size());
+    QCOMPARE(done.size(), lessonByTitle(lesson.toStdString())->clicks.size());
     QCOMPARE(m_desktop->count(RecordingDesktop::Event::Place), 0);
     QVERIFY(!anyRed(m_form->Image1->picture()));
     QVERIFY(!hint()->isVisible());
@@ -340,7 +305,8 @@ void TestPractice::hintAtTenSecondsWayAtTwenty()
     QCOMPARE(asks.size(), 4);
 
     // The pointer moves only to show the way, from 20 s after each ask, along the lesson's motion.
-    const auto &steps = PracticeSteps::lesson(lesson)->steps->steps;
+    const QList<std::chrono::milliseconds> &starts
+        = planOf(*lessonByTitle(lesson.toStdString())).stepStarts;
     QList<RecordingDesktop::Event> places;
     for (const RecordingDesktop::Event &event : m_desktop->events) {
         if (event.kind == RecordingDesktop::Event::Place)
@@ -348,8 +314,8 @@ void TestPractice::hintAtTenSecondsWayAtTwenty()
     }
     qsizetype next = 0;
     for (const Ask &ask : asks) {
-        const auto start = std::chrono::milliseconds(steps[std::size_t(ask.click->step)].startMs);
-        const auto end = std::chrono::milliseconds(steps[std::size_t(ask.click->step) + 1].startMs);
+        const auto start = starts[ask.click->step];
+        const auto end = starts[ask.click->step + 1];
         QList<Moment> motion;
         for (const Moment &moment : demonstration) {
             if (moment.kind == Moment::Place && moment.at >= start && moment.at < end)

@@ -1,6 +1,7 @@
 #include "Harness.h"
 #include "SlideNames.h"
-#include "lessons/PracticeSteps.h"
+#include "lessons/LessonPlan.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,10 +38,7 @@ private:
 
 namespace {
 
-const PracticeSteps::Lesson &practice
-    = *PracticeSteps::lesson(QStringLiteral("Printer Properties"));
-// Where the slide's (0, 0) lies in the window.
-const QPoint slideOrigin(3, 2);
+const Lesson &practice = *lessonByTitle("Printer Properties");
 // A pixel of the slide that no outline and no pointer covers in this lesson: it names the slide.
 const QPoint slidePixel(600, 20);
 const QPoint tryItYourself(346, 551);
@@ -59,7 +57,7 @@ QString text(std::string_view words)
 // The rows and columns of the red outline one pixel outside the control.
 QRect outlineBox(const PracticeTargets::Target &target)
 {
-    return target.rect.translated(slideOrigin).adjusted(-1, -1, 1, 1);
+    return target.rect.translated(SlideGeometry::slideOrigin).adjusted(-1, -1, 1, 1);
 }
 
 } // namespace
@@ -140,7 +138,7 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
                      },
                      60s),
             qPrintable(QStringLiteral("no %1; %2").arg(slideName, slide())));
-        const QPoint centre = target.rect.translated(slideOrigin).center();
+        const QPoint centre = target.rect.translated(SlideGeometry::slideOrigin).center();
         const QString button = target.click == PracticeTargets::Click::Right ? "3" : "1";
         if (first) {
             first = false;
@@ -207,8 +205,11 @@ void TestE2ePractice::enterFinishesThePracticeWithoutAMouse()
         120s));
     QVERIFY(waitFor([&] { return backShown(); }, 30s));
     QCOMPARE(slide(), QStringLiteral("0"));
-    for (const PracticeSteps::ClickStep &step : practice.clicks)
-        QVERIFY2(visited.contains(step.end + slideOrigin), qPrintable(text(step.target->name)));
+    const QList<QPoint> &ends = planOf(practice).clickEnds;
+    for (qsizetype i = 0; i < ends.size(); ++i) {
+        QVERIFY2(visited.contains(ends[i]),
+            qPrintable(text(practice.clicks[std::size_t(i)].target->name)));
+    }
     // The lesson's 15.85 s, the ways shown and Enter's moments: no step waited 20 s for a click.
     QVERIFY2(clock.elapsed() < 15850 + 20000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_tutorial->isRunning());

@@ -1,6 +1,6 @@
 #include "Harness.h"
 #include "SlideNames.h"
-#include "slides/SlideGeometry.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
-#include "slides/SlideGeometry.h"
+#include "slidedata/SlideGeometry.h"
 #include "support/Fixtures.h"
 
 #include <QDir>

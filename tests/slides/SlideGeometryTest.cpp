@@ -1,4 +1,4 @@
-#include "slides/SlideGeometry.h"
+#include "slidedata/SlideGeometry.h"
 #include "platform/PointerSprite.h"
 
 #include <QTest>

@@ -3,8 +3,6 @@
 #include "platform/Application.h"
 #include "support/RecordingDesktop.h"
 
-#include "shell/LessonButtons.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -159,9 +157,8 @@ std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position)
 
 QPushButton *lessonButton(TForm1 &form, const QString &lesson)
 {
-    for (const LessonButton &entry : lessonButtons) {
-        if (QLatin1String(entry.title) == lesson)
-            return form.*entry.button;
-    }
-    qFatal("No lesson is named %s", qPrintable(lesson));
+    const Lesson *found = lessonByTitle(lesson.toStdString());
+    if (!found)
+        qFatal("No lesson is named %s", qPrintable(lesson));
+    return form.findChild<QPushButton *>(LessonSteps::toQString(found->button));
 }

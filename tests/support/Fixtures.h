@@ -47,40 +47,42 @@ long memoryStatusKiB(const char *field);
 // it has not ended within `limit`.
 int runEventLoop(std::chrono::milliseconds limit);
 
-// The window's private operations, for tests that drive them one by one.
+// The window's lesson operations, on the stage its lessons play on, and its frame around them,
+// for tests that drive them one by one.
 class FormProbe
 {
 public:
     explicit FormProbe(TForm1 &form)
         : m_form(form)
     { }
-    void ShowSlide(const QString &name) { m_form.ShowSlide(name); }
+    Stage &stage() { return *m_form.m_lessons; }
+    void ShowSlide(const QString &name) { stage().ShowSlide(name); }
     void GlideCursor(int x0, int y0, int x1, int y1, int steps)
     {
-        m_form.GlideCursor(x0, y0, x1, y1, steps);
+        stage().GlideCursor(x0, y0, x1, y1, steps);
     }
-    void StepCursorRight(int x, int y, int steps) { m_form.StepCursorRight(x, y, steps); }
-    void StepCursorLeft(int x, int y, int steps) { m_form.StepCursorLeft(x, y, steps); }
+    void StepCursorRight(int x, int y, int steps) { stage().StepCursorRight(x, y, steps); }
+    void StepCursorLeft(int x, int y, int steps) { stage().StepCursorLeft(x, y, steps); }
     void HighlightEllipse(int x1, int y1, int x2, int y2)
     {
-        m_form.HighlightEllipse(x1, y1, x2, y2);
+        stage().HighlightEllipse(x1, y1, x2, y2);
     }
     void HighlightRectangle(int x1, int y1, int x2, int y2)
     {
-        m_form.HighlightRectangle(x1, y1, x2, y2);
+        stage().HighlightRectangle(x1, y1, x2, y2);
     }
     void BlinkEllipse(int x1, int y1, int x2, int y2, const QString &slide)
     {
-        m_form.BlinkHighlight(TForm1::Shape::Ellipse, x1, y1, x2, y2, slide);
+        stage().BlinkHighlight(Stage::Shape::Ellipse, x1, y1, x2, y2, slide);
     }
     void FlashText(const QString &text, int count, int x, int y)
     {
-        m_form.FlashText(text, count, x, y);
+        stage().FlashText(text, count, x, y);
     }
-    void Pause(int ms) { m_form.Pause(ms); }
-    void PumpMessages() { m_form.PumpMessages(); }
-    void BeginLesson() { m_form.BeginLesson(); }
-    void EndLesson() { m_form.EndLesson(); }
+    void Pause(int ms) { stage().Pause(ms); }
+    void PumpMessages() { stage().PumpMessages(); }
+    void BeginLesson() { stage().BeginLesson(); }
+    void EndLesson() { stage().EndLesson(); }
     const LessonPlayer &player() const { return m_form.m_player; }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlideGeometry.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QCoreApplication>
 #include <QRect>
@@ -18,7 +18,6 @@ namespace PracticeTargets {
 enum class Click {
     Left,
     Right, // opens the context menu of what is clicked
-    Double,
 };
 
 struct Target

@@ -14,6 +14,9 @@
 namespace SlideGeometry {
 
 inline constexpr QSize slideSize { 668, 533 };
+// Where the tutorial's window shows a slide: the slide's (0, 0) at this window point. The lessons
+// move the pointer in window points.
+inline constexpr QPoint slideOrigin { 3, 2 };
 
 // Every window on every slide has the same chrome: a 3-pixel border and a 24-pixel title bar.
 inline constexpr int frameBorder = 3;
