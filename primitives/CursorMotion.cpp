@@ -24,16 +24,16 @@ QPoint glidePosition(QPoint start, QPoint target, int steps, int k)
 }
 
 // Places the pointer on steps - 1 positions of the path, 50 ms apart, then on the target with no
-// wait after it. The last position of the path is never visited.
+// wait after it. The last position of the path is never visited. Each position is a window point
+// taken where the window is at that moment: a window moved while the lesson is paused is followed.
 void TForm1::GlideCursor(int x0, int y0, int x1, int y1, int steps)
 {
     unsetCursor();
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
     for (int k = 1; k < steps; ++k) {
-        m_desktop.placePointer(origin + glidePosition({ x0, y0 }, { x1, y1 }, steps, k));
+        m_desktop.placePointer(mapToGlobal(glidePosition({ x0, y0 }, { x1, y1 }, steps, k)));
         Pause(50);
     }
-    m_desktop.placePointer(origin + QPoint(x1, y1));
+    m_desktop.placePointer(mapToGlobal(QPoint(x1, y1)));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -50,9 +50,8 @@ void TForm1::StepCursorLeft(int x, int y, int steps)
 // Visits (x + dx, y) ... (x + steps * dx, y), waiting 150 ms after each; never the base point.
 void TForm1::stepCursor(int x, int y, int steps, int dx)
 {
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
     for (int k = 1; k <= steps; ++k) {
-        m_desktop.placePointer(origin + QPoint(x + dx * k, y));
+        m_desktop.placePointer(mapToGlobal(QPoint(x + dx * k, y)));
         Pause(150);
     }
 }
