@@ -4,6 +4,7 @@
 #include "exporter/Interruption.h"
 #include "platform/Application.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -32,9 +33,34 @@ QString findFfmpeg()
 constexpr qint64 pipeBacklog = 16 * 1024 * 1024;
 // What is kept of ffmpeg's error output: enough for its last lines.
 constexpr qsizetype errorTailBytes = 4096;
-// How long ffmpeg may take once its input is closed: its encoder works a few dozen frames behind
-// the input, and it then moves the index to the file's start.
-constexpr int finishLimitMs = 60000;
+// How often the exporter looks at ffmpeg while it finishes.
+constexpr std::chrono::milliseconds lookEvery { 100 };
+
+// What the system tells of a running program: whether it is stopped (by Ctrl+Z or a signal), and
+// the processor time it and its ended children have used, in clock ticks; none where the system
+// does not tell.
+struct RunState
+{
+    bool stopped = false;
+    qint64 processorTime = -1;
+};
+
+RunState runState(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = file.readAll();
+    // After the name in brackets: the state, then 10 fields up to utime, stime, cutime, cstime.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 15)
+        return {};
+    const char state = fields[0].isEmpty() ? 0 : fields[0][0];
+    qint64 ticks = 0;
+    for (int field = 11; field <= 14; ++field)
+        ticks += fields[field].toLongLong();
+    return { state == 'T' || state == 't', ticks };
+}
 
 struct Box
 {
@@ -103,10 +129,12 @@ std::optional<qint64> mp4FrameCount(QIODevice &file)
     return qint64(qFromBigEndian<quint32>(count.constData()));
 }
 
-Mp4Writer::Mp4Writer(const QByteArray &path, const QString &shownPath, int fps)
+Mp4Writer::Mp4Writer(
+    const QByteArray &path, const QString &shownPath, int fps, std::chrono::milliseconds limit)
     : m_ffmpeg(findFfmpeg())
     , m_output(path, shownPath, StagedOutput::Kind::File)
     , m_fps(fps)
+    , m_finishLimit(limit)
 {
     QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { keepErrorTail(); });
 }
@@ -133,7 +161,7 @@ bool Mp4Writer::endFfmpeg()
     bool ended = true;
     if (m_process.state() != QProcess::NotRunning) {
         m_process.closeWriteChannel();
-        ended = m_process.waitForFinished(finishLimitMs);
+        ended = waitWhileFfmpegWorks();
         if (!ended) {
             m_process.kill();
             m_process.waitForFinished(-1);
@@ -145,6 +173,31 @@ bool Mp4Writer::endFfmpeg()
         m_endOnInterruption = -1;
     }
     return ended;
+}
+
+// Only the time in which ffmpeg runs and uses no processor time counts toward the limit: not the
+// time it is stopped, and not the time the exporter is stopped (Ctrl+Z stops both), which a look
+// that took far longer than asked tells. Any progress counts the limit afresh.
+bool Mp4Writer::waitWhileFfmpegWorks()
+{
+    const qint64 pid = m_process.processId();
+    RunState before = runState(pid);
+    std::chrono::milliseconds idle { 0 };
+    QElapsedTimer look;
+    while (m_process.state() != QProcess::NotRunning) {
+        look.start();
+        if (m_process.waitForFinished(int(lookEvery.count())))
+            return true;
+        const RunState now = runState(pid);
+        if (now.processorTime != before.processorTime)
+            idle = std::chrono::milliseconds(0);
+        else if (!now.stopped)
+            idle += std::min(std::chrono::milliseconds(look.elapsed()), 2 * lookEvery);
+        before = now;
+        if (idle >= m_finishLimit)
+            return false;
+    }
+    return true;
 }
 
 void Mp4Writer::fail(QString reason)
@@ -259,8 +312,8 @@ void Mp4Writer::finish(int endMs)
         writeSlots(*m_held, 1);
     writeSlots(m_pending, std::max(count, 1));
     if (!endFfmpeg()) {
-        fail(QStringLiteral("ffmpeg did not end within %1 s of its last frame")
-                 .arg(finishLimitMs / 1000));
+        fail(QStringLiteral("ffmpeg made no progress for %1 s after its last frame")
+                 .arg(QString::number(m_finishLimit.count() / 1000.0)));
     }
     if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
         fail();

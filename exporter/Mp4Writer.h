@@ -5,6 +5,7 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -16,8 +17,13 @@
 class Mp4Writer : public FrameWriter
 {
 public:
-    // Fails at once when there is no ffmpeg on the PATH.
-    Mp4Writer(const QByteArray &path, const QString &shownPath, int fps);
+    // How long ffmpeg may go without progress once its input is closed: its encoder works a few
+    // dozen frames behind the input, and it then moves the index to the file's start.
+    static constexpr std::chrono::milliseconds finishLimit { 60000 };
+
+    // Fails at once when there is no ffmpeg on the PATH. `limit` stands for finishLimit in tests.
+    Mp4Writer(const QByteArray &path, const QString &shownPath, int fps,
+        std::chrono::milliseconds limit = finishLimit);
     ~Mp4Writer() override;
 
     // Before the first frame: a soft subtitle track (mov_text) from a WebVTT file's bytes, and a
@@ -29,6 +35,7 @@ public:
     void add(const QImage &frame, int startMs) override;
     void finish(int endMs) override;
     qint64 size() const override { return m_fileSize; }
+    const StagedOutput &output() const override { return m_output; }
 
 private:
     // Writes a file of an extra track for ffmpeg; its path.
@@ -36,9 +43,11 @@ private:
     void start(const QImage &frame);
     void writeSlots(const QImage &frame, int count);
     void keepErrorTail();
-    // Closes ffmpeg's input and gives it a bounded time to end, then ends it. Whether it ended in
-    // that time.
+    // Closes ffmpeg's input and waits for it to end while it makes progress, then ends it. Whether
+    // it ended by itself.
     bool endFfmpeg();
+    // Waits for ffmpeg to end until it has gone the limit without progress.
+    bool waitWhileFfmpegWorks();
     // What is wrong with the file ffmpeg wrote; empty when it is a whole video of every slot.
     QString checkVideo();
     [[noreturn]] void fail(QString reason = {});
@@ -49,6 +58,7 @@ private:
     QString m_narration, m_narrationLanguage; // the WAV file, when there is a voice
     StagedOutput m_output;
     int m_fps;
+    std::chrono::milliseconds m_finishLimit;
     QProcess m_process;
     int m_endOnInterruption = -1;
     QByteArray m_errorTail; // the end of what ffmpeg has said on its standard error

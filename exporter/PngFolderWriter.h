@@ -22,6 +22,7 @@ public:
     void add(const QImage &frame, int startMs) override;
     void finish(int endMs) override;
     qint64 size() const override { return m_size; }
+    const StagedOutput &output() const override { return m_output; }
 
 private:
     // Writes one file of the folder; on failure keeps the first reason for finish().

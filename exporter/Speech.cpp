@@ -1,14 +1,26 @@
 #include "exporter/Speech.h"
 
+#include "exporter/Interruption.h"
 #include "platform/Application.h"
 
+#include <QDataStream>
+#include <QIODevice>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,9 +80,8 @@ void trimSilence(QList<qint16> &samples)
     samples = samples.mid(first, last - first);
 }
 
-} // namespace
-
-Speech speak(const QStringList &lines, const ExportLanguage &language)
+// Speaks the lines in this process: the child's work.
+Speech speakHere(const QStringList &lines, const ExportLanguage &language)
 {
     const QString failure
         = QStringLiteral("cannot narrate: the speech synthesizer has no %1 voice (%2): %3")
@@ -93,9 +104,128 @@ Speech speak(const QStringList &lines, const ExportLanguage &language)
             throw Exception(
                 QStringLiteral("cannot narrate \"%1\": the speech synthesizer failed").arg(line));
         trimSilence(samples);
+        // A voice without its dictionary speaks every line as silence.
+        if (samples.isEmpty()) {
+            throw Exception(
+                QStringLiteral("cannot narrate \"%1\": the speech synthesizer's %2 "
+                               "voice (%3) says nothing")
+                    .arg(line, QLatin1String(language.name), QLatin1String(language.code)));
+        }
         speech.lines.append(samples);
     }
     return speech;
+}
+
+QByteArray readWhole(int descriptor)
+{
+    QByteArray bytes;
+    if (lseek(descriptor, 0, SEEK_SET) != 0)
+        return bytes;
+    char buffer[65536];
+    for (ssize_t count; (count = read(descriptor, buffer, sizeof buffer)) != 0;) {
+        if (count > 0)
+            bytes.append(buffer, count);
+        else if (errno != EINTR)
+            break;
+    }
+    return bytes;
+}
+
+bool writeWhole(int descriptor, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count = write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (count < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(count, 0);
+    }
+    return true;
+}
+
+// What the synthesizer printed, one line of its lines, cut short where it goes on and on.
+QString oneLine(const QByteArray &printed)
+{
+    constexpr qsizetype longest = 300;
+    QStringList lines;
+    for (const QString &line : QString::fromLocal8Bit(printed).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    }
+    const QString joined = lines.join(QStringLiteral("; "));
+    return joined.size() > longest ? joined.left(longest) + QStringLiteral("...") : joined;
+}
+
+// Runs `work` in a child process made for it, its standard error going to `printed`, and ends it
+// with the status `work` returns; how it ended.
+int inChild(int printed, const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw Exception(
+            QStringLiteral("cannot narrate: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(printed, STDERR_FILENO);
+        _exit(work());
+    }
+    const int undo = Interruption::onInterruption([child] { kill(child, SIGKILL); });
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    Interruption::forget(undo);
+    return status;
+}
+
+} // namespace
+
+Speech speak(const QStringList &lines, const ExportLanguage &language)
+{
+    const int answer = memfd_create("folvane-speech", MFD_CLOEXEC);
+    const int printed = memfd_create("folvane-speech-printed", MFD_CLOEXEC);
+    const auto closeFiles = qScopeGuard([&] {
+        for (int file : { answer, printed }) {
+            if (file >= 0)
+                close(file);
+        }
+    });
+    if (answer < 0 || printed < 0)
+        throw Exception(
+            QStringLiteral("cannot narrate: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+
+    // The child answers with the speech, or with the message of its failure and status 1.
+    const int status = inChild(printed, [&] {
+        QByteArray bytes;
+        int code = 0;
+        try {
+            const Speech speech = speakHere(lines, language);
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint32(speech.sampleRate) << speech.lines;
+        } catch (const Exception &error) {
+            bytes = error.message().toUtf8();
+            code = 1;
+        }
+        return writeWhole(answer, bytes) ? code : 2;
+    });
+    const QByteArray bytes = readWhole(answer);
+    const QString messages = oneLine(readWhole(printed));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        Speech speech;
+        qint32 sampleRate = 0;
+        QDataStream in(bytes);
+        in >> sampleRate >> speech.lines;
+        speech.sampleRate = sampleRate;
+        speech.messages = messages;
+        if (in.status() == QDataStream::Ok && speech.lines.size() == lines.size())
+            return speech;
+    }
+    QString failure = WIFSIGNALED(status)
+        ? QStringLiteral("cannot narrate: the speech synthesizer crashed (%1)")
+              .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))))
+        : WIFEXITED(status) && WEXITSTATUS(status) == 1
+        ? QString::fromUtf8(bytes)
+        : QStringLiteral("cannot narrate: the speech synthesizer failed");
+    if (!messages.isEmpty())
+        failure += QStringLiteral(" (the synthesizer said: %1)").arg(messages);
+    throw Exception(failure);
 }
 
 int Speech::lengthMs(qsizetype index) const

@@ -12,6 +12,7 @@ struct Speech
 {
     int sampleRate = 0;
     QList<QList<qint16>> lines;
+    QString messages; // what the synthesizer printed of its own accord, in one line
 
     // How long line `index` sounds, in whole milliseconds (rounded up).
     int lengthMs(qsizetype index) const;
@@ -21,6 +22,8 @@ struct Speech
 };
 
 // Speaks `lines` in `language` with the synthesizer's data where Debian puts it (or where
-// ESPEAK_DATA_PATH says). Throws Exception when the synthesizer has no data or no voice for the
-// language. The synthesizer is set up once per process and is not to be used from two threads.
+// ESPEAK_DATA_PATH says). The synthesizer runs in a child process, so that its crash on damaged
+// data becomes an error like any other. Throws Exception when the synthesizer has no data or no
+// voice for the language, says nothing for a line (a dictionary missing or empty), crashes or
+// fails; what it printed goes into the exception's message.
 Speech speak(const QStringList &lines, const ExportLanguage &language);

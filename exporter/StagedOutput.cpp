@@ -200,9 +200,32 @@ void StagedOutput::commit()
     m_committed = true;
 }
 
+void StagedOutput::refuseOverlap(const StagedOutput &other) const
+{
+    struct stat mine, theirs;
+    if (fstat(m_parent, &mine) != 0 || fstat(other.m_parent, &theirs) != 0)
+        fail(m_shownPath, systemReason());
+    if (mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino
+        && m_finalName == other.m_finalName) {
+        fail(m_shownPath, QStringLiteral("it is the same file as \"%1\"").arg(other.m_shownPath));
+    }
+}
+
+// The system's temporary folder, as a path from the root: $TMPDIR, unless it is unset or empty,
+// else /tmp; a relative one is taken from the current folder.
+QByteArray temporaryFolder()
+{
+    QByteArray path = qgetenv("TMPDIR");
+    if (path.isEmpty())
+        path = "/tmp";
+    if (!path.startsWith('/'))
+        path = QFile::encodeName(QDir::currentPath()) + '/' + path;
+    return path;
+}
+
 ScratchFolder::ScratchFolder()
 {
-    const QByteArray parent = QFile::encodeName(QDir::tempPath());
+    const QByteArray parent = temporaryFolder();
     const auto fail = [&parent] {
         throw Exception(QStringLiteral("cannot make a temporary folder in \"%1\": %2")
                             .arg(QFile::decodeName(parent), systemReason()));

@@ -46,6 +46,11 @@ public:
     // Gives the output its final name.
     void commit();
 
+    // Fails, naming both, where this output and `other` are one file through symbolic links:
+    // committing the one would replace the other. (Neither can lie inside the other: a folder
+    // output is empty, and a link stands for what exists.)
+    void refuseOverlap(const StagedOutput &other) const;
+
 private:
     void reserve(mode_t mode, bool keepMode);
 
@@ -59,8 +64,9 @@ private:
     int m_cleanupKey = -1;
 };
 
-// A private folder (mode 0700) in the system's temporary folder for files that only the export's
-// helpers read, removed with its files when it goes and when the export is interrupted.
+// A private folder (mode 0700) in the system's temporary folder ($TMPDIR, or /tmp when it is unset
+// or empty) for files that only the export's helpers read, removed with its files when it goes and
+// when the export is interrupted.
 class ScratchFolder
 {
 public:
@@ -69,6 +75,8 @@ public:
     ScratchFolder(const ScratchFolder &) = delete;
     ScratchFolder &operator=(const ScratchFolder &) = delete;
 
+    // The folder's path, from the root.
+    QByteArray path() const { return m_path; }
     // Writes `name` in the folder with `bytes` and returns its path; throws with the system's
     // reason.
     QString write(const QByteArray &name, const QByteArray &bytes);

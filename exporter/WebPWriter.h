@@ -19,6 +19,7 @@ public:
     void add(const QImage &frame, int startMs) override;
     void finish(int endMs) override;
     qint64 size() const override { return m_size; }
+    const StagedOutput &output() const override { return m_output; }
 
 private:
     [[noreturn]] void fail(const QString &what) const;

@@ -5,6 +5,7 @@
 #include "exporter/Options.h"
 #include "exporter/PngFolderWriter.h"
 #include "exporter/Speech.h"
+#include "exporter/StagedOutput.h"
 #include "exporter/StepTiming.h"
 #include "exporter/WebPWriter.h"
 #include "exporter/WebVtt.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QLoggingCategory>
 
 #include <cerrno>
 #include <cstdio>
@@ -151,18 +151,32 @@ int main(int argc, char *argv[])
     // the session names: on a real display the lesson would take over the user's pointer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     scaleBy(options.scale);
+    // Nothing of Qt's with --quiet: its messages are never the export's errors.
+    std::optional<Application::MessageFilter> silence;
     if (options.quiet)
-        QLoggingCategory::setFilterRules(
-            QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+        silence.emplace(
+            [](QtMsgType, const QMessageLogContext &, const QString &) { return true; });
+    // Qt looks for the session's runtime folder as it starts, and where the session has none it
+    // makes one of its own in the temporary folder (at the root when that is missing) and leaves
+    // it there: a private folder of the export's serves instead.
+    std::optional<ScratchFolder> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        try {
+            runtimeFolder.emplace();
+        } catch (const Exception &error) {
+            printLine(stderr, QStringLiteral("folvane-lesson-export: %1").arg(error.message()));
+            return 1;
+        }
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder->path());
+    }
     QApplication app(argc, argv);
     // The lesson in the language asked for, else in the user's, as the tutorial would play it.
-    const QString code = options.language.isEmpty()
-        ? Language::choose(QLocale::system().uiLanguages(), languages)
-        : options.language;
-    if (!Language::use(code, translations)) {
+    if (options.language.isEmpty()) {
+        Language::useFirst(QLocale::system().uiLanguages(), translations);
+    } else if (!Language::use(options.language, translations)) {
         printLine(stderr,
             QStringLiteral("folvane-lesson-export: cannot read the translation for \"%1\" in %2")
-                .arg(code, translations));
+                .arg(options.language, translations));
         return 1;
     }
     Application::initialize(TForm1::tr("Folvane Tutorial"));
@@ -178,6 +192,7 @@ int main(int argc, char *argv[])
         if (options.captions && !mp4) {
             captionsFile = std::make_unique<StagedOutput>(captionsPath(options.outputPath),
                 captionsPath(options.output), StagedOutput::Kind::File);
+            captionsFile->refuseOverlap(writer->output());
         }
         const ExportLanguage &language = exportLanguage(Language::current());
         const QList<ExportStep> steps = exportSteps(lesson);
@@ -188,6 +203,11 @@ int main(int argc, char *argv[])
             for (const ExportStep &step : steps)
                 lines.append(step.line);
             speech = speak(lines, language);
+            if (!options.quiet && !speech.messages.isEmpty()) {
+                printLine(stderr,
+                    QStringLiteral("folvane-lesson-export: the speech synthesizer said: %1")
+                        .arg(speech.messages));
+            }
             for (qsizetype i = 0; i < lines.size(); ++i)
                 voiceMs.append(speech.lengthMs(i));
         }

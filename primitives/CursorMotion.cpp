@@ -26,16 +26,16 @@ QPoint glidePosition(QPoint start, QPoint target, int steps, int k)
 }
 
 // Places the pointer on steps - 1 positions of the path, 50 ms apart, then on the target with no
-// wait after it. The last position of the path is never visited.
+// wait after it. The last position of the path is never visited. Each position is a window point
+// taken where the window is at that moment: a window moved while the lesson is paused is followed.
 void Stage::GlideCursor(int x0, int y0, int x1, int y1, int steps)
 {
     m_window.unsetCursor();
-    const QPoint origin = m_window.mapToGlobal(QPoint(0, 0));
     for (int k = 1; k < steps; ++k) {
-        m_desktop.placePointer(origin + glidePosition({ x0, y0 }, { x1, y1 }, steps, k));
+        m_desktop.placePointer(m_window.mapToGlobal(glidePosition({ x0, y0 }, { x1, y1 }, steps, k)));
         Pause(50);
     }
-    m_desktop.placePointer(origin + QPoint(x1, y1));
+    m_desktop.placePointer(m_window.mapToGlobal(QPoint(x1, y1)));
     m_window.setCursor(Qt::PointingHandCursor);
 }
 
@@ -52,9 +52,8 @@ void Stage::StepCursorLeft(int x, int y, int steps)
 // Visits (x + dx, y) ... (x + steps * dx, y), waiting 150 ms after each; never the base point.
 void Stage::stepCursor(int x, int y, int steps, int dx)
 {
-    const QPoint origin = m_window.mapToGlobal(QPoint(0, 0));
     for (int k = 1; k <= steps; ++k) {
-        m_desktop.placePointer(origin + QPoint(x + dx * k, y));
+        m_desktop.placePointer(m_window.mapToGlobal(QPoint(x + dx * k, y)));
         Pause(150);
     }
 }

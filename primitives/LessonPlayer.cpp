@@ -107,7 +107,7 @@ void LessonPlayer::placePointer(QPoint screenPos)
         return;
     }
     if (m_mode != Mode::Idle)
-        m_pointer = screenPos;
+        m_pointer = screenPos - onScreen(QPoint(0, 0));
     if (m_mode != Mode::Replay)
         m_desktop.placePointer(screenPos);
 }
@@ -207,7 +207,7 @@ void LessonPlayer::hold()
     if (m_seekTo || m_stop)
         return;
     if (m_pointer)
-        m_desktop.placePointer(*m_pointer);
+        m_desktop.placePointer(onScreen(*m_pointer));
     m_desktop.startTimeline();
 }
 
@@ -220,7 +220,7 @@ void LessonPlayer::goLive()
     m_window.setUpdatesEnabled(true);
     m_window.repaint();
     if (m_pointer)
-        m_desktop.placePointer(*m_pointer);
+        m_desktop.placePointer(onScreen(*m_pointer));
     m_desktop.startTimeline();
     if (onLanded)
         onLanded();
@@ -278,15 +278,16 @@ void LessonPlayer::showTheWay()
 void LessonPlayer::practicePlacement(QPoint screenPos)
 {
     const PracticeClick *click = pendingClick();
-    if (click && screenPos - m_window.mapToGlobal(QPoint(0, 0)) == click->end) {
-        ask(*click, screenPos);
+    const QPoint windowPoint = screenPos - onScreen(QPoint(0, 0));
+    if (click && windowPoint == click->end) {
+        ask(*click);
         return;
     }
-    m_motion.append({ screenPos, std::chrono::milliseconds(0) });
+    m_motion.append({ windowPoint, std::chrono::milliseconds(0) });
     m_afterPlacement = true;
 }
 
-void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
+void LessonPlayer::ask(const PracticeClick &click)
 {
     m_askedStep = click.step;
     m_askedClick = &click - m_practice.constData();
@@ -340,23 +341,28 @@ void LessonPlayer::ask(const PracticeClick &click, QPoint endScreenPos)
     m_byLearner[m_askedClick] = m_answer == Answer::Clicked;
     m_asking = false;
     if (m_answer != Answer::Clicked)
-        showMotion(endScreenPos);
+        showMotion(click.end);
     m_desktop.startTimeline();
 }
 
 // The lesson shows the way: the pointer goes along the motion the lesson made, as in the
 // demonstration, ending on the target.
-void LessonPlayer::showMotion(QPoint endScreenPos)
+void LessonPlayer::showMotion(QPoint end)
 {
     const auto motion = m_motion;
     const auto forget = qScopeGuard([this] { m_pointer.reset(); });
     m_desktop.startTimeline();
     for (const auto &[place, wait] : motion) {
         m_pointer = place;
-        m_desktop.placePointer(place);
+        m_desktop.placePointer(onScreen(place));
         waitOutsideLesson(wait);
     }
-    m_desktop.placePointer(endScreenPos);
+    m_desktop.placePointer(onScreen(end));
+}
+
+QPoint LessonPlayer::onScreen(QPoint windowPoint) const
+{
+    return m_window.mapToGlobal(windowPoint);
 }
 
 void LessonPlayer::waitOutsideLesson(std::chrono::milliseconds duration)

@@ -17,11 +17,11 @@ class QWidget;
 //
 // During a lesson the waits take input (keys act at once) and keep their schedule. A pause holds
 // the lesson in the wait or pump it has reached, and on resume the pointer goes back where the
-// lesson had it and the rest of the wait follows: the pause's time is not counted in the
-// lesson's waits. Going to a step, ending the lesson early, or losing the window unwinds the
-// lesson by throwing Interrupted from the call it is in; the window then plays the lesson again
-// from its start, and the player replays it on a virtual clock, nothing painted and the pointer
-// left alone, up to the step's start, where the lesson continues live.
+// lesson had it in the window, wherever the window now is, and the rest of the wait follows: the
+// pause's time is not counted in the lesson's waits. Going to a step, ending the lesson early, or
+// losing the window unwinds the lesson by throwing Interrupted from the call it is in; the window
+// then plays the lesson again from its start, and the player replays it on a virtual clock, nothing
+// painted and the pointer left alone, up to the step's start, where the lesson continues live.
 //
 // In practice mode the learner makes the lesson's clicks. The pointer is the learner's: the
 // lesson's placements do not move it, their waits go by as in the demonstration. Where a step's
@@ -132,8 +132,10 @@ private:
     const PracticeClick *pendingClick() const;
     void practicePlacement(QPoint screenPos);
     // Waits for the learner's click, hinting and showing the way as it goes.
-    void ask(const PracticeClick &click, QPoint endScreenPos);
-    void showMotion(QPoint endScreenPos);
+    void ask(const PracticeClick &click);
+    void showMotion(QPoint end);
+    // A window point where the window is now, on the screen.
+    QPoint onScreen(QPoint windowPoint) const;
     // A wait that the learner's keys may hold or cut, not counted on the lesson's clock.
     void waitOutsideLesson(std::chrono::milliseconds duration);
 
@@ -144,7 +146,7 @@ private:
     Mode m_mode = Mode::Idle;
     QList<std::chrono::milliseconds> m_stepStarts;
     std::chrono::milliseconds m_lessonTime { 0 }; // the lesson's waits gone by
-    std::optional<QPoint> m_pointer; // where the lesson put the pointer last
+    std::optional<QPoint> m_pointer; // where the lesson put the pointer last, in window points
     int m_replayTo = 0; // the step a replay goes to
     int m_announced = -1; // the step told last
     bool m_paused = false;
@@ -161,7 +163,8 @@ private:
     qsizetype m_askedClick = 0; // while asking
     Answer m_answer = Answer::None; // for the step's click
     int m_wrongClicks = 0; // not yet hinted
-    // The lesson's pointer motion so far in practice mode, unshown: each place, the wait after it.
+    // The lesson's pointer motion so far in practice mode, unshown: each place (a window point),
+    // the wait after it.
     QList<std::pair<QPoint, std::chrono::milliseconds>> m_motion;
     bool m_afterPlacement = false;
 };

@@ -90,6 +90,18 @@ bool use(const QString &code, const QString &folder)
     return true;
 }
 
+QString useFirst(const QStringList &preferred, const QString &folder)
+{
+    QStringList offered = available(folder);
+    for (;;) {
+        // English needs no file: the loop ends there at the latest.
+        const QString code = choose(preferred, offered);
+        if (use(code, folder))
+            return code;
+        offered.removeAll(code);
+    }
+}
+
 QString current()
 {
     return translators().code;
@@ -107,8 +119,7 @@ QString translationsFolder()
 
 void useUsersLanguage()
 {
-    const QString folder = translationsFolder();
-    use(choose(QLocale::system().uiLanguages(), available(folder)), folder);
+    useFirst(QLocale::system().uiLanguages(), translationsFolder());
 }
 
 } // namespace Language

@@ -23,6 +23,10 @@ QString choose(const QStringList &preferred, const QStringList &available);
 // speaks English, when the translation cannot be read.
 bool use(const QString &code, const QString &folder);
 
+// Speaks the first of `preferred`, chosen as choose() chooses, whose translation in `folder` can
+// be read: a language whose file is damaged is passed over for the next one. Returns its code.
+QString useFirst(const QStringList &preferred, const QString &folder);
+
 // The language spoken: "en" unless another was put in use.
 QString current();
 

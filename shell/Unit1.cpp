@@ -200,8 +200,15 @@ void TForm1::playLesson(const Lesson &lesson, bool practice)
             actions.append(control.action);
     }
     Image1->setActions(actions);
+    // The lesson has the focus, the picture with its actions: Enter does what it does in practice
+    // or nothing, and never presses Exit, which Tab, its access key or the mouse reach.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Image1->setFocus();
     const auto done = qScopeGuard([this] {
         Image1->setActions({});
+        Image1->setFocusPolicy(Qt::NoFocus);
+        if (focusWidget() == Image1)
+            Button3->setFocus();
         m_player.end();
     });
     for (;;) {
@@ -334,16 +341,17 @@ void TForm1::closeEvent(QCloseEvent *event)
     Button3Click();
 }
 
-// Keys that the focused button leaves alone. Enter, on the main keyboard or the keypad, presses
-// the focused button, as the space bar does; a bare letter presses the visible button whose
-// access key it is, as Alt with the letter does from anywhere.
+// Keys that the focused control leaves alone. Enter, on the main keyboard or the keypad, presses
+// the focused button, as the space bar does (and nothing where the lesson's picture has the
+// focus); a bare letter presses the visible button whose access key it is, as Alt with the letter
+// does from anywhere.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     if (lessonKey(event))
         return;
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (!focused || event->isAutoRepeat() || (modifiers & ~Qt::ShiftModifier)) {
+    if (!focusWidget() || event->isAutoRepeat() || (modifiers & ~Qt::ShiftModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -69,6 +69,8 @@ private slots:
     void stepKeysLandOnTheStepsStart();
     void escapeDuringABlinkReturnsToTheMenu();
     void exitWhilePausedEndsAtOnce();
+    void returnLeavesTheLessonPlaying_data();
+    void returnLeavesTheLessonPlaying();
     void windowGoneEndsTheLessonAtOnce();
 
 private:
@@ -170,21 +172,30 @@ void TestControls::pauseHoldsEverything_data()
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<int>("at"); // ms: the wait that begins then is where the learner pauses
     QTest::addColumn<int>("held"); // ms
-    QTest::newRow("inside the first glide") << "Essentials" << 500 << 2000;
-    QTest::newRow("an outline of the blink on screen") << "Printer Properties" << 950 << 3000;
-    QTest::newRow("the slide clean between two outlines") << "Printer Properties" << 1450 << 700;
-    QTest::newRow("inside a step run") << "Printing Preferences" << 10200 << 1000;
-    QTest::newRow("the caption in yellow") << "Essentials" << 29850 << 5000;
+    QTest::addColumn<QPoint>("moved"); // the window, while paused
+    QTest::newRow("inside the first glide") << "Essentials" << 500 << 2000 << QPoint();
+    QTest::newRow("an outline of the blink on screen")
+        << "Printer Properties" << 950 << 3000 << QPoint();
+    QTest::newRow("the slide clean between two outlines")
+        << "Printer Properties" << 1450 << 700 << QPoint();
+    QTest::newRow("inside a step run") << "Printing Preferences" << 10200 << 1000 << QPoint();
+    QTest::newRow("the caption in yellow") << "Essentials" << 29850 << 5000 << QPoint();
+    QTest::newRow("inside the first glide, the window moved")
+        << "Essentials" << 500 << 2000 << QPoint(175, 40);
+    QTest::newRow("inside a step run, the window moved")
+        << "Printing Preferences" << 10200 << 1000 << QPoint(-15, 60);
 }
 
 // Space pauses at once: nothing is placed, shown or pumped, the picture keeps its outline or
-// caption, and the marker says "Paused"; Space again goes on. The pointer goes back where it was,
-// and the rest is the lesson's own timeline, later by the pause.
+// caption, and the marker says "Paused"; Space again goes on. The pointer goes back where it was
+// in the window, also in a window moved meanwhile, and the rest is the lesson's own timeline in the
+// window, later by the pause.
 void TestControls::pauseHoldsEverything()
 {
     QFETCH(QString, lesson);
     QFETCH(int, at);
     QFETCH(int, held);
+    QFETCH(QPoint, moved);
     const auto pauseAt = std::chrono::milliseconds(at);
     const auto resumeAt = pauseAt + std::chrono::milliseconds(held);
     auto *marker = m_form->findChild<QLabel *>(QStringLiteral("Paused"));
@@ -195,6 +206,7 @@ void TestControls::pauseHoldsEverything()
     qint64 pictureWhenPaused = 0;
     bool changedWhilePaused = false;
     bool markerShown = true;
+    bool windowMoved = false;
     m_desktop->onSleep = [&] {
         if (phase == Playing && m_desktop->now == pauseAt) {
             phase = Paused;
@@ -203,6 +215,10 @@ void TestControls::pauseHoldsEverything()
         } else if (phase == Paused) {
             changedWhilePaused |= m_form->Image1->picture().cacheKey() != pictureWhenPaused;
             markerShown &= marker->isVisible();
+            if (!windowMoved) {
+                m_form->move(m_form->pos() + moved);
+                windowMoved = true;
+            }
             if (m_desktop->now == resumeAt) {
                 phase = Resumed;
                 press(Qt::Key_Space);
@@ -219,10 +235,14 @@ void TestControls::pauseHoldsEverything()
     QVERIFY(markerShown);
     QVERIFY(!marker->isVisible());
     const Timeline expected = expectedTimeline(lesson);
+    // Read in the window where it now is, the moves before the pause lie off by the move.
     Timeline shifted;
-    for (const Moment &moment : expected) {
-        if (moment.at <= pauseAt)
-            shifted.append(moment);
+    for (Moment moment : expected) {
+        if (moment.at > pauseAt)
+            continue;
+        if (moment.kind == Moment::Place)
+            moment.point -= moved;
+        shifted.append(moment);
     }
     shifted.append({ Moment::Place, resumeAt, {}, pointerAt(expected, pauseAt) });
     shifted.append(after(expected, pauseAt, resumeAt - pauseAt));
@@ -372,6 +392,61 @@ void TestControls::exitWhilePausedEndsAtOnce()
     QCOMPARE(runEventLoop(30s), 0);
     QCOMPARE(m_desktop->now, exitAt);
     QVERIFY(!m_form->Button1->isVisible());
+}
+
+void TestControls::returnLeavesTheLessonPlaying_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("while it plays") << false;
+    QTest::newRow("while it is paused") << true;
+}
+
+// During a demonstration the lesson's picture has the focus: Return and the keypad's Enter press
+// nothing, Exit least of all, and the lesson plays on to its end (once it goes on again, when
+// paused). Exit is a Tab away.
+void TestControls::returnLeavesTheLessonPlaying()
+{
+    QFETCH(bool, paused);
+    bool exitPressed = false;
+    connect(m_form->Button3, &QPushButton::clicked, this, [&] { exitPressed = true; });
+    const auto pressAt = 1950ms, heldFor = 300ms;
+    QWidget *tabbedTo = nullptr;
+    const auto keys = [&] {
+        press(Qt::Key_Return);
+        QTest::keyClick(m_form->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QWidget *lesson = m_form->focusWidget();
+        press(Qt::Key_Tab);
+        tabbedTo = m_form->focusWidget();
+        lesson->setFocus();
+    };
+    enum { Before, Held, After } phase = Before;
+    m_desktop->onSleep = [&] {
+        if (phase == Before && m_desktop->now == pressAt) {
+            if (paused) {
+                press(Qt::Key_P);
+                phase = Held;
+            } else {
+                keys();
+                phase = After;
+            }
+        } else if (phase == Held) {
+            QVERIFY(m_form->findChild<QLabel *>(QStringLiteral("Paused"))->isVisible());
+            if (!tabbedTo)
+                keys();
+            if (m_desktop->now == pressAt + heldFor) {
+                press(Qt::Key_P);
+                phase = After;
+            }
+        }
+    };
+    QTest::mouseClick(m_form->Button5, Qt::LeftButton);
+    QCOMPARE(phase, After);
+    QVERIFY(!exitPressed);
+    QCOMPARE(tabbedTo, m_form->Button3);
+    QVERIFY(m_form->Button1->isVisible());
+    QCOMPARE(m_desktop->now.count(),
+        planOf(*lessonByTitle("Printing Preferences")).length.count()
+            + (paused ? heldFor.count() : 0));
 }
 
 // The window destroyed from outside mid-glide: the pointer's last move is the one before.

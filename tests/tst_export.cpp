@@ -58,11 +58,18 @@ private slots:
     void narrationWaitsForALongLine();
     void missingVoiceLeavesNothing_data();
     void missingVoiceLeavesNothing();
+    void damagedVoiceLeavesNothing_data();
+    void damagedVoiceLeavesNothing();
     void missingFfmpegIsNamed();
     void missingSlideStopsTheExport();
     void drawsOffscreenWhateverTheSessionNames();
     void badCommandLines_data();
     void badCommandLines();
+    void outputsThatAreOneFileAreRefused_data();
+    void outputsThatAreOneFileAreRefused();
+    void temporaryFolders_data();
+    void temporaryFolders();
+    void damagedTranslationIsPassedOver();
     void fullDiskLeavesNothing_data();
     void fullDiskLeavesNothing();
     void ffmpegFailuresLeaveNothing_data();
@@ -881,6 +888,68 @@ void TestExport::missingVoiceLeavesNothing()
     QVERIFY(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
+namespace {
+
+// The synthesizer's data as installed.
+QDir installedSpeechData()
+{
+    return QDir(QStringLiteral("/usr/lib/%1/espeak-ng-data")
+                    .arg(QDir(QStringLiteral("/usr/lib"))
+                             .entryList({ QStringLiteral("*-linux-gnu") })
+                             .value(0)));
+}
+
+} // namespace
+
+void TestExport::damagedVoiceLeavesNothing_data()
+{
+    QTest::addColumn<QString>("file"); // of the synthesizer's data
+    QTest::addColumn<int>("keptPart"); // of it, in tenths; -1: none
+    QTest::addColumn<QString>("message");
+    const QString silent = QStringLiteral(
+        "cannot narrate \"[^\"]+\": the speech synthesizer's English voice \\(en\\) says "
+        "nothing \\(the synthesizer said: Can't read dictionary file: '[^']+/en_dict'\\)\n");
+    QTest::newRow("no English dictionary") << "en_dict" << -1 << silent;
+    QTest::newRow("an empty English dictionary") << "en_dict" << 0 << silent;
+    // However the synthesizer fails on the rest, also by crashing: one line of ours.
+    for (const char *file : { "phondata", "phonindex", "phontab" }) {
+        QTest::addRow("%s cut to a tenth", file)
+            << file << 1 << QStringLiteral("cannot narrate[^\n]*\n");
+    }
+}
+
+// A synthesizer whose data is damaged: the export fails with one line of its own, which carries
+// what the synthesizer printed (none of it printed besides, even with --quiet), and leaves
+// nothing, in the output's folder nor in the temporary one.
+void TestExport::damagedVoiceLeavesNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(int, keptPart);
+    QFETCH(QString, message);
+    QTemporaryDir data;
+    QTemporaryDir temporary;
+    const QDir installed = installedSpeechData();
+    QVERIFY2(installed.exists(file), qPrintable(installed.filePath(file)));
+    const QDir copy(data.filePath(QStringLiteral("espeak-ng-data")));
+    QVERIFY(QProcess::execute(
+                QStringLiteral("cp"), { QStringLiteral("-r"), installed.path(), copy.path() })
+        == 0);
+    QFile damaged(copy.filePath(file));
+    if (keptPart < 0) {
+        QVERIFY(damaged.remove());
+    } else {
+        QVERIFY(damaged.resize(damaged.size() * keptPart / 10));
+    }
+    Launch launch;
+    launch.environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), data.path());
+    launch.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    expectFailure({ QStringLiteral("--quiet"), QStringLiteral("--narrate"), QStringLiteral("--fps"),
+                      QStringLiteral("1"), QStringLiteral("printer-properties"),
+                      QStringLiteral("voice.mp4") },
+        1, message, launch);
+    QVERIFY(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
 void TestExport::missingFfmpegIsNamed()
 {
     QTemporaryDir emptyPath;
@@ -1004,6 +1073,175 @@ void TestExport::badCommandLines()
     QFETCH(int, status);
     QFETCH(QString, message);
     expectFailure(arguments, status, QRegularExpression::escape(message));
+}
+
+void TestExport::outputsThatAreOneFileAreRefused_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("files"); // each "name" (a file with its name for content)
+                                            // or "name -> target" (a symbolic link)
+    QTest::addColumn<QString>("message");
+    const QString same = QStringLiteral("cannot write \"lesson.vtt\": it is the same file as "
+                                        "\"lesson.webp\"");
+    QTest::newRow("captions linked to the video")
+        << "lesson.webp" << QStringList { "lesson.webp", "lesson.vtt -> lesson.webp" } << same;
+    QTest::newRow("the video linked to the captions")
+        << "lesson.webp" << QStringList { "lesson.vtt", "lesson.webp -> lesson.vtt" } << same;
+    QTest::newRow("both linked to a third file")
+        << "lesson.webp" << QStringList { "third", "lesson.webp -> third", "lesson.vtt -> third" }
+        << same;
+    QTest::newRow("captions linked into the frames' folder")
+        << "frames/" << QStringList { "frames/inside.vtt", "frames.vtt -> frames/inside.vtt" }
+        << "cannot write \"frames/\": the folder exists and is not empty";
+    QTest::newRow("captions linked to the frames' folder")
+        << "frames/" << QStringList { "frames/inside", "frames.vtt -> frames" }
+        << "cannot write \"frames/\": the folder exists and is not empty";
+}
+
+// An export whose two outputs would be one file, so that the captions would replace the video
+// or the video the captions, is refused before the lesson plays, both files as they were.
+void TestExport::outputsThatAreOneFileAreRefused()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, files);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    for (const QString &entry : files) {
+        const QStringList link = entry.split(QStringLiteral(" -> "));
+        folder.mkpath(QFileInfo(entry).path());
+        if (link.size() == 2) {
+            QVERIFY(QFile::link(link[1], folder.filePath(link[0])));
+        } else {
+            QFile file(folder.filePath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(entry.toUtf8()) > 0);
+        }
+    }
+    const auto contents = [&] {
+        QStringList entries;
+        QDirIterator each(work.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            const QFileInfo entry(each.next());
+            QFile file(entry.filePath());
+            const QByteArray content
+                = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            entries.append(folder.relativeFilePath(entry.filePath()) + u' ' + entry.symLinkTarget()
+                + u' ' + QString::fromUtf8(content));
+        }
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = contents();
+    Launch launch;
+    launch.folder = work.path();
+    const Run result = run({ QStringLiteral("--captions"), QStringLiteral("--fps"),
+                               QStringLiteral("1"), QStringLiteral("printer-properties"), output },
+        launch);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.err, QStringLiteral("folvane-lesson-export: %1\n").arg(message));
+    QCOMPARE(result.out, QString());
+    QCOMPARE(contents(), before);
+}
+
+void TestExport::temporaryFolders_data()
+{
+    QTest::addColumn<QString>("folder"); // TMPDIR; "%1" stands for the working folder
+    QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR set
+    QTest::addColumn<QString>("message"); // the one line of a failure; empty: none
+    QTest::newRow("empty: the system's") << "" << true << "";
+    QTest::newRow("relative, ffmpeg working in another folder") << "scratch" << true << "";
+    QTest::newRow("relative and missing")
+        << "missing" << true
+        << "cannot make a temporary folder in \"%1/missing\": No such file or directory";
+    QTest::newRow("no runtime folder: the export's own, removed") << "%1/scratch" << false << "";
+    QTest::newRow("no runtime folder, and a file for a temporary folder")
+        << "%1/file" << false << "cannot make a temporary folder in \"%1/file\": Not a directory";
+}
+
+// The temporary folder as the system names it ($TMPDIR, /tmp when it is empty), taken from the
+// working folder where it is relative and named from the root; it also stands in for a runtime
+// folder the session does not have, and the export leaves nothing in it. With --quiet, a failure
+// is its one line alone.
+void TestExport::temporaryFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, runtimeFolder);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    const QDir working(work.path());
+    QVERIFY(working.mkdir(QStringLiteral("scratch")) && working.mkdir(QStringLiteral("out")));
+    QFile file(working.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    Launch launch;
+    launch.folder = work.path();
+    launch.environment.insert(QStringLiteral("TMPDIR"),
+        folder.contains(QStringLiteral("%1")) ? folder.arg(work.path()) : folder);
+    if (!runtimeFolder)
+        launch.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    const Run result
+        = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"), QStringLiteral("--fps"),
+                  QStringLiteral("1"), QStringLiteral("printer-properties"),
+                  QStringLiteral("out/lesson.mp4") },
+            launch);
+    if (message.isEmpty()) {
+        QVERIFY2(result.status == 0, qPrintable(result.err));
+        QCOMPARE(result.err, QString());
+        QVERIFY(QFileInfo(working.filePath(QStringLiteral("out/lesson.mp4"))).size() > 0);
+    } else {
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err,
+            QStringLiteral("folvane-lesson-export: %1\n").arg(message.arg(work.path())));
+        QVERIFY(QDir(working.filePath(QStringLiteral("out"))).isEmpty());
+    }
+    QCOMPARE(QDir(working.filePath(QStringLiteral("scratch")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
+}
+
+// Without --lang, a language whose translation cannot be read is passed over for the next one
+// the user speaks, as the tutorial does: here German, cut short, for French.
+void TestExport::damagedTranslationIsPassedOver()
+{
+    QTemporaryDir work;
+    const QDir copy(work.path());
+    const QDir built = QFileInfo(QStringLiteral(FOLVANE_EXPORTER_PROGRAM)).dir();
+    const QString program = copy.filePath(QStringLiteral("folvane-lesson-export"));
+    QVERIFY(QFile::copy(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), program));
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("folvane-lesson-export")
+            && entry != QLatin1String("translations"))
+            QVERIFY(QFile::link(built.filePath(entry), copy.filePath(entry)));
+    }
+    QVERIFY(copy.mkdir(QStringLiteral("translations")));
+    for (const QString &code : { QStringLiteral("de"), QStringLiteral("fr") }) {
+        const QString name = QStringLiteral("translations/folvane_%1.qm").arg(code);
+        QVERIFY(QFile::copy(built.filePath(name), copy.filePath(name)));
+    }
+    QFile german(copy.filePath(QStringLiteral("translations/folvane_de.qm")));
+    QVERIFY(german.resize(8));
+
+    Launch launch;
+    launch.program = program;
+    launch.folder = work.path();
+    launch.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de:fr"));
+    const Run result
+        = run({ QStringLiteral("--quiet"), QStringLiteral("--captions"), QStringLiteral("--fps"),
+                  QStringLiteral("1"), QStringLiteral("printer-properties"),
+                  QStringLiteral("lesson.webp") },
+            launch);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QFile captions(copy.filePath(QStringLiteral("lesson.vtt")));
+    QVERIFY(captions.open(QIODevice::ReadOnly));
+    QString error;
+    const auto cues = parseWebVtt(captions.readAll(), false, error);
+    QVERIFY2(cues && !cues->isEmpty(), qPrintable(error));
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(FOLVANE_TRANSLATIONS "/folvane_fr.qm")));
+    const Lesson &steps = *lessonByTitle("Printer Properties");
+    QCOMPARE(cues->first().text,
+        french.translate(
+            "LessonSteps", LessonSteps::toQString(steps.steps.front().line).toUtf8().constData()));
 }
 
 void TestExport::fullDiskLeavesNothing_data()

@@ -60,6 +60,8 @@ private slots:
     void choosesTheUsersLanguage_data();
     void choosesTheUsersLanguage();
     void everyLanguageIsBuilt();
+    void damagedTranslationIsPassedOver_data();
+    void damagedTranslationIsPassedOver();
     void windowTextsFit_data();
     void windowTextsFit();
     void longerTextsDoNotFit();
@@ -113,6 +115,34 @@ void TestLanguages::choosesTheUsersLanguage()
     QFETCH(QStringList, available);
     QFETCH(QString, chosen);
     QCOMPARE(Language::choose(preferred, available), chosen);
+}
+
+void TestLanguages::damagedTranslationIsPassedOver_data()
+{
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the next language") << QStringList { "de", "fr" } << "fr";
+    QTest::newRow("the next after a region") << QStringList { "de-CH", "es-ES" } << "es";
+    QTest::newRow("English after none readable") << QStringList { "de" } << "en";
+}
+
+// A translation file that cannot be read (cut short, here a few bytes of nothing) is passed over
+// for the next of the user's languages.
+void TestLanguages::damagedTranslationIsPassedOver()
+{
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, spoken);
+    QTemporaryDir folder;
+    for (const QString &code : Language::available(translations)) {
+        const QString file = QStringLiteral("folvane_%1.qm").arg(code);
+        QVERIFY(QFile::copy(QDir(translations).filePath(file), folder.filePath(file)));
+    }
+    QFile damaged(folder.filePath(QStringLiteral("folvane_de.qm")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(damaged.write("\x3c\xb8\x64\x18") == 4);
+    damaged.close();
+    QCOMPARE(Language::useFirst(preferred, folder.path()), spoken);
+    QCOMPARE(Language::current(), spoken);
 }
 
 // The build makes a translation of each language beside the programs, each readable.
