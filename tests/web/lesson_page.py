@@ -3,10 +3,11 @@
 chromium-driver by Selenium. Each case exports what it needs with the real exporter into a folder
 of its own and opens the page from file://, as a learner who double-clicks it does.
 
-    lesson_page.py EXPORTER NODE_MODULES CASE
+    lesson_page.py EXPORTER NODE_MODULES CASE [BREAK]
 
 CASE is one of the functions named in CASES below. The click scripts are read from
-practice-scripts.txt beside this file, the same table the window's practice is held to.
+tests/practice-scripts.txt, the same table the window's practice is held to. BREAK, one of
+BREAKS below, spoils every exported page so that the case can be seen failing against it.
 """
 
 import io
@@ -31,6 +32,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = Path(__file__).resolve().parent
 EXPORTER, NODE_MODULES, CASE = sys.argv[1], Path(sys.argv[2]), sys.argv[3]
+BREAK = sys.argv[4] if len(sys.argv) > 4 else None
 SCRATCH = Path(tempfile.mkdtemp(prefix="folvane-web-"))
 PICTURE = (3, 2, 668, 533)  # the picture's place in the window's frames
 failures = []
@@ -50,7 +52,44 @@ def export(lesson, output, *options):
         environment = dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8")
         subprocess.run([EXPORTER, "--quiet", *options, lesson, str(path) + ("/" if output.endswith("/") else "")],
                        check=True, env=environment)
+        if BREAK and output.endswith(".html"):
+            path.write_text(BREAKS[BREAK](path.read_text()))
     return path
+
+
+def spoil_data(change):
+    def spoil(html):
+        start = html.index('id="lesson">') + len('id="lesson">')
+        end = html.index("</script>", start)
+        data = json.loads(html[start:end])
+        change(data)
+        return html[:start] + json.dumps(data).replace("<", "\\u003c") + html[end:]
+    return spoil
+
+
+def shift_frame(data):
+    data["frames"][20][0] += 50
+
+
+def shift_targets(data):
+    for control in data["practice"]["controls"]:
+        control["rect"][0] += 3
+
+
+def shift_pointer(data):
+    for frame in data["frames"]:
+        if len(frame) > 2:
+            frame[2][1] += 1
+
+
+# Broken pages: a frame drawn 50 ms late, every target 3 px off, a fetched resource, the pointer
+# drawn a pixel off.
+BREAKS = {
+    "late-frame": spoil_data(shift_frame),
+    "target-off": spoil_data(shift_targets),
+    "fetch": lambda html: html.replace("</main>", '<img src="http://127.0.0.1:9/x.png" alt=""></main>'),
+    "pointer-off": spoil_data(shift_pointer),
+}
 
 
 def timing(folder):
@@ -102,7 +141,9 @@ def state(driver):
 def open_page(driver, page, fragment=""):
     driver.get_log("performance")  # what the browser loaded before: its own pages
     driver.get(page.as_uri() + fragment)
-    wait_for(driver, lambda d: state(d) != "", "the page to be ready")
+    # A new fragment on the same page comes as an event after the navigation.
+    wait_for(driver, lambda d: d.execute_script("return document.body.dataset.opened") == fragment,
+             "the page to be ready")
 
 
 def shown_picture(driver):
@@ -194,6 +235,9 @@ def point_for(control, action):
         return (x + w + 20 if x + w + 20 < 668 else x - 20), y + h // 2, right
     if action == "other-button":
         return x + w // 2, y + h // 2, not right
+    if action.startswith("at:"):
+        px, py = action[3:].split(",")
+        return int(px), int(py), right
     raise ValueError(action)
 
 
@@ -234,9 +278,10 @@ def scripts(driver):
                     ActionChains(driver).send_keys("h").perform()
                     continue
                 click_picture(driver, *point_for(control, action))
-                if action != "on":
-                    wait_for(driver, lambda d: "hint" in d.find_element(By.ID, "ask").get_attribute("class"),
-                             f"{name}: the hint after a wrong click at ask {index + 1}")
+                # Taken: the ask goes on with the hint, or is over.
+                wait_for(driver, lambda d: not asked(d, index)
+                         or "hint" in d.find_element(By.ID, "ask").get_attribute("class"),
+                         f"{name}: the click {action} at ask {index + 1} taken")
         line = result_line(driver)
         check(line.startswith(expected + "."), f"{name}: the page ends \"{line}\", the window \"{expected}\"")
 
