@@ -34,8 +34,8 @@ public:
 // Plays the lesson once in a fresh window, started as a person starts it: by its button. With a
 // `writer` that keeps the pointer apart, each picture is also taken without the pointer, and the
 // writer is told where the pointer goes. Returns the lesson's length.
-std::chrono::milliseconds play(
-    const ExportLesson &lesson, const PictureSink &sink, FrameWriter *writer, const StepTiming *timing)
+std::chrono::milliseconds play(const ExportLesson &lesson, const PictureSink &sink,
+    FrameWriter *writer, const StepTiming *timing)
 {
     const bool pointerApart = writer && writer->keepsPointerApart();
     QWidget *window = nullptr;

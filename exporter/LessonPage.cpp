@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
@@ -71,8 +70,8 @@ QString controlName(const PracticeTargets::Target &target)
     for (const PracticeSteps::Lesson &lesson : PracticeSteps::lessons) {
         for (const PracticeSteps::ClickStep &click : lesson.clicks) {
             if (click.target == &target) {
-                QString words = SlideWords::targetWords(
-                    LessonSteps::toQString(target.slide), click.end);
+                QString words
+                    = SlideWords::targetWords(LessonSteps::toQString(target.slide), click.end);
                 if (words.endsWith(u'.'))
                     words.chop(1);
                 return words;
@@ -137,8 +136,8 @@ QByteArray losslessWebP(const QImage &sheet)
     WebPMemoryWriterInit(&memory);
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &memory;
-    const bool encoded = WebPPictureImportBGRX(
-                             &picture, sheet.constBits(), static_cast<int>(sheet.bytesPerLine()))
+    const bool encoded
+        = WebPPictureImportBGRX(&picture, sheet.constBits(), static_cast<int>(sheet.bytesPerLine()))
         && WebPEncode(&config, &picture);
     QByteArray bytes;
     if (encoded)
@@ -176,8 +175,8 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
     for (std::size_t i = 0; i < practice.steps->steps.size(); ++i) {
         const LessonSteps::Step &step = practice.steps->steps[i];
         const QString slide = LessonSteps::toQString(step.slide);
-        content.steps.append({ step.startMs, LessonSteps::tr(step.line), slide,
-            SlideWords::slideText(slide) });
+        content.steps.append(
+            { step.startMs, LessonSteps::tr(step.line), slide, SlideWords::slideText(slide) });
         for (const PracticeTargets::Target *target : PracticeTargets::targets) {
             if (target->slide == step.slide && !controls.contains(target)) {
                 controls.append(target);
@@ -240,8 +239,7 @@ void LessonPageWriter::pointerPlaced(QPoint windowPoint, int atMs)
 
 void LessonPageWriter::addPicture(const LessonPicture &picture, int startMs)
 {
-    const QImage shown
-        = picture.frame.copy(m_area).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture.frame.copy(m_area).convertToFormat(QImage::Format_RGB32);
     const QImage bare = picture.withoutPointer.isNull()
         ? shown
         : picture.withoutPointer.copy(m_area).convertToFormat(QImage::Format_RGB32);
@@ -268,8 +266,10 @@ QJsonObject LessonPageWriter::practice() const
         const int to = click.step + 1 < m_content.steps.size()
             ? m_content.steps[click.step + 1].startMs
             : m_frames.last().startMs;
-        const auto placed = std::find_if(m_placements.begin(), m_placements.end(),
-            [&](const auto &p) { return p.first == click.end && p.second >= from && p.second <= to; });
+        const auto placed
+            = std::find_if(m_placements.begin(), m_placements.end(), [&](const auto &p) {
+                  return p.first == click.end && p.second >= from && p.second <= to;
+              });
         if (placed == m_placements.end()) {
             throw Exception(
                 QStringLiteral("the lesson's pointer does not reach the click of step %1")
@@ -324,13 +324,23 @@ void LessonPageWriter::finish(int endMs)
 
 QByteArray LessonPageWriter::page(int endMs) const
 {
-    // The patches on sheets as wide as the picture, in shelves of the tallest first; a sheet is
-    // closed before it grows taller than browsers decode at ease.
-    constexpr int sheetHeight = 8192;
-    QList<int> order(m_patches.size());
-    std::iota(order.begin(), order.end(), 0);
+    // The patches on sheets as wide as the picture, in shelves of the tallest first. The first
+    // picture has a sheet of its own, which the page decodes and shows first; the others are
+    // short enough for the browser to decode them side by side.
+    constexpr int sheetHeight = 2048;
+    QList<int> first;
+    for (const Placed &change : m_frames.first().changes)
+        first.append(change.patch);
+    if (m_frames.first().pointer)
+        first.append(m_frames.first().pointer->patch);
+    QList<int> order;
+    for (int id = 0; id < m_patches.size(); ++id) {
+        if (!first.contains(id))
+            order.append(id);
+    }
     std::stable_sort(order.begin(), order.end(),
         [&](int a, int b) { return m_patches[a].height() > m_patches[b].height(); });
+    order = first + order;
     QList<QJsonArray> placed(m_patches.size());
     QList<QList<std::pair<int, QPoint>>> sheets(1);
     QList<int> heights(1, 0);
@@ -344,7 +354,8 @@ QByteArray LessonPageWriter::page(int endMs) const
             x = 0;
             shelfHeight = 0;
         }
-        if (shelfTop + size.height() > sheetHeight) {
+        const bool afterFirst = id == order.value(first.size()) && !sheets.last().isEmpty();
+        if (shelfTop + size.height() > sheetHeight || afterFirst) {
             sheets.append(QList<std::pair<int, QPoint>>());
             heights.append(0);
             shelfTop = 0;
@@ -412,7 +423,8 @@ QByteArray LessonPageWriter::page(int endMs) const
     json.replace("<", "\\u003c");
 
     QString html = QString::fromUtf8(lessonPageTemplate);
-    html.replace(QStringLiteral("@LANG@"), escapedHtml(QString(m_content.language).replace(u'_', u'-')));
+    html.replace(
+        QStringLiteral("@LANG@"), escapedHtml(QString(m_content.language).replace(u'_', u'-')));
     html.replace(QStringLiteral("@TITLE@"), escapedHtml(m_content.title));
     html.replace(QStringLiteral("@NOSCRIPT@"),
         escapedHtml(QCoreApplication::translate("LessonPage",

@@ -39,10 +39,11 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
     parser.addPositionalArgument(QStringLiteral("LESSON"),
         QStringLiteral("essentials, printer-properties or printing-preferences"));
     parser.addPositionalArgument(QStringLiteral("OUTPUT"),
-        QStringLiteral("FILE.webp: animated WebP, lossless unless --quality is given; "
-                       "FILE.mp4: H.264 video, made by the ffmpeg program; FOLDER/: numbered PNG "
-                       "frames and timing.txt, their start and duration in ms; FILE.html: one web page "
-                       "that plays and practises the lesson, nothing fetched"));
+        QStringLiteral(
+            "FILE.webp: animated WebP, lossless unless --quality is given; "
+            "FILE.mp4: H.264 video, made by the ffmpeg program; FOLDER/: numbered PNG "
+            "frames and timing.txt, their start and duration in ms; FILE.html: one web page "
+            "that plays and practises the lesson, nothing fetched"));
     const QCommandLineOption fps(QStringLiteral("fps"),
         QStringLiteral("At most N frames per second (WebP, PNG: default every change, which is "
                        "exact); the frame rate of an MP4 (default 20)."),

@@ -977,14 +977,12 @@ void TestExport::badCommandLines_data()
                                    << "--narrate applies to MP4 output only";
     QTest::newRow("narrated PNG frames") << QStringList { "--narrate", "essentials", "out/" } << 2
                                          << "--narrate applies to MP4 output only";
-    QTest::newRow("narrated web page") << QStringList { "--narrate", "essentials", "out.html" }
-                                       << 2 << "--narrate applies to MP4 output only";
-    QTest::newRow("frame rate of a web page")
-        << QStringList { "--fps", "20", "essentials", "out.html" } << 2
-        << "--fps does not apply to a web page";
-    QTest::newRow("web page into a folder that does not exist")
-        << QStringList { "essentials", "missing/out.html" } << 1
-        << "cannot write \"missing/out.html\": No such file or directory";
+    QTest::newRow("narrated web page") << QStringList { "--narrate", "essentials", "out.html" } << 2
+                                       << "--narrate applies to MP4 output only";
+    QTest::newRow("frame rate of a web page") << QStringList { "--fps", "20", "essentials",
+        "out.html" } << 2 << "--fps does not apply to a web page";
+    QTest::newRow("web page into a folder that does not exist") << QStringList { "essentials",
+        "missing/out.html" } << 1 << "cannot write \"missing/out.html\": No such file or directory";
     QTest::newRow("captions over a folder") << QStringList { "--captions", "essentials", "taken/" }
                                             << 1 << "cannot write \"taken.vtt\": it is a folder";
     QTest::newRow("unwritable folder") << QStringList { "essentials", "/sys/out.webp" } << 1
@@ -1558,10 +1556,14 @@ void TestExport::pageInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << "en" << "Folvane Essentials";
-    QTest::newRow("German") << "de" << "Folvane-Grundlagen";
-    QTest::newRow("French") << "fr" << "L'essentiel de Folvane";
-    QTest::newRow("Spanish") << "es" << "Fundamentos de Folvane";
+    QTest::newRow("English") << "en"
+                             << "Folvane Essentials";
+    QTest::newRow("German") << "de"
+                            << "Folvane-Grundlagen";
+    QTest::newRow("French") << "fr"
+                            << "L'essentiel de Folvane";
+    QTest::newRow("Spanish") << "es"
+                             << "Fundamentos de Folvane";
 }
 
 // Essentials as a web page, the longest lesson, stays within 2 MB in every language, and says its
