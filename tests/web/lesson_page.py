@@ -83,8 +83,9 @@ def shift_pointer(data):
 
 
 # Broken pages: a frame drawn 50 ms late, every target 3 px off, a fetched resource, the pointer
-# drawn a pixel off.
+# drawn a pixel off, a clock that counts browser frames (a hidden tab falls behind).
 BREAKS = {
+    "frame-clock": lambda html: html.replace("Math.max(0, now - lastTick)", "Math.min(17, Math.max(0, now - lastTick))"),
     "late-frame": spoil_data(shift_frame),
     "target-off": spoil_data(shift_targets),
     "fetch": lambda html: html.replace("</main>", '<img src="http://127.0.0.1:9/x.png" alt=""></main>'),
@@ -192,14 +193,26 @@ def pixels(driver):
 
 
 # Printer Properties played through at real speed: every frame of timing.txt shown at the first
-# browser frame at or after its start, on a clock that keeps real time.
+# browser frame at or after its start, on a clock that keeps real time; frozen for a while, as a
+# hidden tab is, the page catches up when it runs again.
 def timing_played(driver):
     page = export("printer-properties", "printer-properties.html")
     frames = timing(export("printer-properties", "printer-properties/"))
     open_page(driver, page)
     check(state(driver) == "waiting", "the page does not wait for Play")
     driver.find_element(By.ID, "playPause").click()
+    lesson_time = "const d = window.lessonPage.drawn; return d.length ? d[d.length - 1][1] : 0"
+    wait_for(driver, lambda d: d.execute_script(lesson_time) > 6000, "the lesson to play 6 s")
+    # Another tab in front hides the page's.
+    driver.execute_script("window.seen = []; document.addEventListener('visibilitychange', () => seen.push(document.visibilityState))")
+    lesson_tab = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    time.sleep(1.5)  # hidden this long
+    driver.close()
+    driver.switch_to.window(lesson_tab)
+    driver.execute_cdp_cmd("Page.bringToFront", {})
     wait_for(driver, lambda d: state(d) == "ended", "the lesson's end", timeout=60)
+    check(driver.execute_script("return window.seen") == ["hidden", "visible"], "the page was not hidden meanwhile")
     drawn = driver.execute_script("return window.lessonPage.drawn")
     # Each entry: the frame drawn, the lesson's time at that browser frame and at the one before,
     # and the browser frame's own time.
