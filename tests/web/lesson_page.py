@@ -83,8 +83,10 @@ def shift_pointer(data):
 
 
 # Broken pages: a frame drawn 50 ms late, every target 3 px off, a fetched resource, the pointer
-# drawn a pixel off, a clock that counts browser frames (a hidden tab falls behind).
+# drawn a pixel off, a clock that counts browser frames (a hidden tab falls behind), a picture
+# smoothed when it is enlarged.
 BREAKS = {
+    "smoothed": lambda html: html.replace("image-rendering: pixelated; image-rendering: crisp-edges;", ""),
     "frame-clock": lambda html: html.replace("Math.max(0, now - lastTick)", "Math.min(17, Math.max(0, now - lastTick))"),
     "late-frame": spoil_data(shift_frame),
     "target-off": spoil_data(shift_targets),
@@ -111,14 +113,15 @@ def frame_at(folder, ms):
     return Image.open(shown[2]).convert("RGB").crop((x, y, x + w, y + h))
 
 
-def browser(javascript=True):
-    """Headless chromium at device pixel ratio 1, with a fresh profile, logging every request."""
+def browser(javascript=True, pixel_ratio=1):
+    """Headless chromium at a device pixel ratio, 1 unless told, with a fresh profile, logging
+    every request."""
     profile = tempfile.mkdtemp(prefix="profile-", dir=SCRATCH)
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--no-first-run",
-                     "--disable-default-apps", "--force-device-scale-factor=1", "--window-size=1200,900",
+                     "--disable-default-apps", f"--force-device-scale-factor={pixel_ratio}", "--window-size=1200,900",
                      f"--user-data-dir={profile}"):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
@@ -402,11 +405,22 @@ def noscript(driver):
     check(not driver.find_element(By.ID, "player").is_displayed(), "the player shows without its script")
 
 
-CASES = {"pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard,
+# At twice the pixels (a zoom, a HiDPI screen) each picture pixel is a sharp 2 x 2 block.
+def zoomed(driver):
+    page = export("printer-properties", "printer-properties.html")
+    folder = export("printer-properties", "printer-properties/")
+    open_page(driver, page, "#t=0.95")
+    expected = frame_at(folder, 950)
+    expected = expected.resize((expected.width * 2, expected.height * 2), Image.NEAREST)
+    wrong = differences(shown_picture(driver), expected)
+    check(not wrong, f"at device pixel ratio 2: {wrong}")
+
+
+CASES = {"zoomed": zoomed, "pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard,
          "requests": requests, "start": start, "accessibility": accessibility, "noscript": noscript}
 
 if __name__ == "__main__":
-    driver = browser(javascript=CASE != "noscript")
+    driver = browser(javascript=CASE != "noscript", pixel_ratio=2 if CASE == "zoomed" else 1)
     try:
         CASES[CASE](driver)
     except AssertionError as error:
