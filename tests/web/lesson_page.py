@@ -84,8 +84,10 @@ def shift_pointer(data):
 
 # Broken pages: a frame drawn 50 ms late, every target 3 px off, a fetched resource, the pointer
 # drawn a pixel off, a clock that counts browser frames (a hidden tab falls behind), a picture
-# smoothed when it is enlarged.
+# smoothed when it is enlarged, Shift+F10 on a control of the slide ignored, buttons without names.
 BREAKS = {
+    "no-menu-key": lambda html: html.replace('if (onControl) controlClick(focused, "right");', ""),
+    "unnamed-buttons": lambda html: html.replace("$(id).textContent = texts[id];", ""),
     "smoothed": lambda html: html.replace("image-rendering: pixelated; image-rendering: crisp-edges;", ""),
     "frame-clock": lambda html: html.replace("Math.max(0, now - lastTick)", "Math.min(17, Math.max(0, now - lastTick))"),
     "late-frame": spoil_data(shift_frame),
