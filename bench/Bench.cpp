@@ -461,7 +461,8 @@ QList<Row> captionAndVoiceRows(int runs, QStringList &breakdown)
         std::vector<double> wall;
         Speech speech;
         for (int run = 0; run < runs; ++run)
-            wall.push_back(ms(timed([&] { speech = speak(lines, exportLanguage()); })));
+            wall.push_back(
+                ms(timed([&] { speech = speak(lines, exportLanguage(QStringLiteral("en"))); })));
         double soundMs = 0;
         for (qsizetype i = 0; i < lines.size(); ++i)
             soundMs += speech.lengthMs(i);
@@ -495,7 +496,9 @@ QList<Row> exportRows(int runs, QStringList &breakdown)
     double webpRatio = 0;
     for (const QString &lesson : { QStringLiteral("essentials"),
              QStringLiteral("printer-properties"), QStringLiteral("printing-preferences") }) {
-        for (const QString &format : { QStringLiteral("WebP"), QStringLiteral("PNG folder") }) {
+        double webpWall = 0;
+        for (const QString &format :
+            { QStringLiteral("WebP"), QStringLiteral("PNG folder"), QStringLiteral("web page") }) {
             std::vector<double> wall, cpu;
             qint64 size = 0;
             double lessonMs = 0;
@@ -503,7 +506,8 @@ QList<Row> exportRows(int runs, QStringList &breakdown)
                 QTemporaryDir scratch;
                 const QString output = scratch.filePath(format == QStringLiteral("WebP")
                         ? QStringLiteral("lesson.webp")
-                        : QStringLiteral("frames/"));
+                        : format == QStringLiteral("web page") ? QStringLiteral("lesson.html")
+                                                               : QStringLiteral("frames/"));
                 const ExportRun measured = exportOnce(lesson, output);
                 lessonMs = measured.lessonMs;
                 wall.push_back(measured.wallMs);
@@ -512,6 +516,22 @@ QList<Row> exportRows(int runs, QStringList &breakdown)
             }
             const double ratio = lessonMs / median(wall);
             const bool webp = format == QStringLiteral("WebP");
+            if (webp)
+                webpWall = median(wall);
+            if (format == QStringLiteral("web page")) {
+                // Side by side with the WebP export of the same lesson.
+                const double againstWebP = median(wall) / webpWall;
+                rows.append(
+                    { QStringLiteral("Export: %1 to a web page (%2 runs)").arg(lesson).arg(runs),
+                        "median " + number(median(wall) / 1000, 2) + " s (CPU "
+                            + number(median(cpu) / 1000, 2) + " s)",
+                        "to WebP " + number(webpWall / 1000, 2) + " s", number(againstWebP, 2),
+                        QStringLiteral("≤ 1.5 ×"), verdict(againstWebP <= 1.5) });
+                sizeRows.append({ QStringLiteral("Web page size: %1").arg(lesson),
+                    number(size / 1e6, 2) + " MB", QStringLiteral("–"), QStringLiteral("–"),
+                    QStringLiteral("≤ 2 MB"), verdict(size <= 2'000'000) });
+                continue;
+            }
             const bool essentialsWebP = lesson == QStringLiteral("essentials") && webp;
             if (webp)
                 webpRatio = ratio;

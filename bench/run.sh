@@ -48,3 +48,8 @@ fi
 env DISPLAY=":$(head -n1 "$scratch/display")" HOME="$scratch/home" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-bus" QT_QPA_PLATFORM=xcb \
     "$build/bench/folvane-bench/folvane-bench" "$@"
+
+# The web page's first picture in headless chromium, as one more row, where chromium is installed.
+if [ -x /usr/bin/chromium ] && [[ " $* " != *" --no-export "* ]]; then
+    /usr/bin/python3 "$root/bench/page_start.py" "$build/app/folvane-lesson-export"
+fi

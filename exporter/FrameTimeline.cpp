@@ -1,7 +1,5 @@
 #include "exporter/FrameTimeline.h"
 
-#include "exporter/FrameWriter.h"
-
 FrameTimeline::FrameTimeline(FrameWriter &writer, int fps)
     : m_writer(writer)
     , m_fps(fps)
@@ -18,10 +16,10 @@ int FrameTimeline::tick(int index, int fps)
     return static_cast<int>(static_cast<qint64>(index) * 1000 / fps);
 }
 
-void FrameTimeline::add(const QImage &picture, std::chrono::milliseconds at)
+void FrameTimeline::add(const LessonPicture &picture, std::chrono::milliseconds at)
 {
     const int ms = static_cast<int>(at.count());
-    if (!m_pending.isNull()) {
+    if (!m_pending.frame.isNull()) {
         // The pending picture is on screen from its moment until this one: it makes a frame when
         // a tick falls in that time.
         const int start = m_fps > 0 ? tick(tickIndex(m_pendingAt, m_fps), m_fps) : m_pendingAt;
@@ -34,7 +32,7 @@ void FrameTimeline::add(const QImage &picture, std::chrono::milliseconds at)
 
 void FrameTimeline::finish(std::chrono::milliseconds end)
 {
-    if (!m_pending.isNull())
+    if (!m_pending.frame.isNull())
         write(m_pendingAt);
     m_writer.finish(static_cast<int>(end.count()));
 }
@@ -43,6 +41,6 @@ void FrameTimeline::write(int start)
 {
     if (m_pending == m_written)
         return;
-    m_writer.add(m_pending, start);
+    m_writer.addPicture(m_pending, start);
     m_written = m_pending;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "exporter/FrameWriter.h"
 
 #include <chrono>
-
-class FrameWriter;
 
 // Turns the pictures of a lesson, each on screen from its moment until the next one's, into the
 // frames of a file. With a frame rate, frames start only on its ticks (tick k at k * 1000 / fps ms,
@@ -16,7 +14,7 @@ class FrameTimeline
 public:
     FrameTimeline(FrameWriter &writer, int fps);
 
-    void add(const QImage &picture, std::chrono::milliseconds at);
+    void add(const LessonPicture &picture, std::chrono::milliseconds at);
     // Ends the file at `end`, the moment of the last picture.
     void finish(std::chrono::milliseconds end);
 
@@ -30,7 +28,7 @@ private:
 
     FrameWriter &m_writer;
     int m_fps;
-    QImage m_pending;
+    LessonPicture m_pending;
     int m_pendingAt = 0;
-    QImage m_written;
+    LessonPicture m_written;
 };

@@ -1,9 +1,20 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 class StagedOutput;
+
+// A picture of the lesson as the viewer sees it and, for a writer that draws the pointer itself
+// (FrameWriter::keepsPointerApart()), the same picture without the pointer.
+struct LessonPicture
+{
+    QImage frame;
+    QImage withoutPointer;
+
+    bool operator==(const LessonPicture &other) const = default;
+};
 
 // Writes a lesson's frames to a file or folder. Frames arrive in time order, each shown from its
 // start until the next one's; the last one, the picture that stays once the lesson is over, until
@@ -21,4 +32,13 @@ public:
     virtual qint64 size() const = 0;
     // The file or folder it writes.
     virtual const StagedOutput &output() const = 0;
+
+    // Whether the writer wants each picture also without the pointer, given to addPicture(), and
+    // to be told each placement of the lesson's pointer (window points) at its file time.
+    virtual bool keepsPointerApart() const { return false; }
+    virtual void addPicture(const LessonPicture &picture, int startMs)
+    {
+        add(picture.frame, startMs);
+    }
+    virtual void pointerPlaced(QPoint, int) { }
 };

@@ -13,12 +13,50 @@
 
 namespace {
 
-// Plays the lesson once in a fresh window, started as a person starts it: by its button. Returns
-// the lesson's length.
-std::chrono::milliseconds play(const ExportLesson &lesson, const FramesDesktop::FrameSink &sink)
+using PictureSink = std::function<void(const LessonPicture &picture, std::chrono::milliseconds at)>;
+
+// The frames desktop, which also tells each placement of the pointer and when it comes.
+class PlacementsDesktop : public FramesDesktop
 {
-    FramesDesktop desktop(sink);
+public:
+    using FramesDesktop::FramesDesktop;
+
+    void placePointer(QPoint screenPos) override
+    {
+        if (onPlaced)
+            onPlaced(screenPos, now());
+        FramesDesktop::placePointer(screenPos);
+    }
+
+    std::function<void(QPoint screenPos, std::chrono::milliseconds at)> onPlaced;
+};
+
+// Plays the lesson once in a fresh window, started as a person starts it: by its button. With a
+// `writer` that keeps the pointer apart, each picture is also taken without the pointer, and the
+// writer is told where the pointer goes. Returns the lesson's length.
+std::chrono::milliseconds play(const ExportLesson &lesson, const PictureSink &sink,
+    FrameWriter *writer, const StepTiming *timing)
+{
+    const bool pointerApart = writer && writer->keepsPointerApart();
+    QWidget *window = nullptr;
+    FramesDesktop::FrameSink frames;
+    if (sink) {
+        frames = [&](const QImage &frame, std::chrono::milliseconds at) {
+            LessonPicture picture { frame, {} };
+            if (pointerApart)
+                picture.withoutPointer = FramesDesktop::frame(*window, std::nullopt);
+            sink(picture, at);
+        };
+    }
+    PlacementsDesktop desktop(frames);
+    if (pointerApart) {
+        desktop.onPlaced = [&](QPoint screenPos, std::chrono::milliseconds at) {
+            writer->pointerPlaced(
+                window->mapFromGlobal(screenPos), timing->fileTime(int(at.count())));
+        };
+    }
     TForm1 form(desktop);
+    window = &form;
     desktop.setWindow(form);
     form.move(0, 0);
     form.show();
@@ -71,14 +109,16 @@ std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &
 {
     // Only a first play, without frames, tells the lesson's length ahead.
     const std::chrono::milliseconds total
-        = progress ? play(lesson, {}) : std::chrono::milliseconds(0);
+        = progress ? play(lesson, {}, nullptr, nullptr) : std::chrono::milliseconds(0);
     FrameTimeline timeline(writer, fps);
-    const std::chrono::milliseconds length
-        = play(lesson, [&](const QImage &frame, std::chrono::milliseconds at) {
-              timeline.add(frame, std::chrono::milliseconds(timing.fileTime(int(at.count()))));
-              if (progress)
-                  progress(at, total);
-          });
+    const std::chrono::milliseconds length = play(
+        lesson,
+        [&](const LessonPicture &picture, std::chrono::milliseconds at) {
+            timeline.add(picture, std::chrono::milliseconds(timing.fileTime(int(at.count()))));
+            if (progress)
+                progress(at, total);
+        },
+        &writer, &timing);
     // The captions, the voice and the file's end were placed by the steps' times.
     if (length.count() != exportLength(lesson)) {
         throw Exception(QStringLiteral("the lesson lasted %1 ms, not the %2 ms of its steps")

@@ -39,9 +39,11 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
     parser.addPositionalArgument(QStringLiteral("LESSON"),
         QStringLiteral("essentials, printer-properties or printing-preferences"));
     parser.addPositionalArgument(QStringLiteral("OUTPUT"),
-        QStringLiteral("FILE.webp: animated WebP, lossless unless --quality is given; "
-                       "FILE.mp4: H.264 video, made by the ffmpeg program; FOLDER/: numbered PNG "
-                       "frames and timing.txt, their start and duration in ms"));
+        QStringLiteral(
+            "FILE.webp: animated WebP, lossless unless --quality is given; "
+            "FILE.mp4: H.264 video, made by the ffmpeg program; FOLDER/: numbered PNG "
+            "frames and timing.txt, their start and duration in ms; FILE.html: one web page "
+            "that plays and practises the lesson, nothing fetched"));
     const QCommandLineOption fps(QStringLiteral("fps"),
         QStringLiteral("At most N frames per second (WebP, PNG: default every change, which is "
                        "exact); the frame rate of an MP4 (default 20)."),
@@ -57,7 +59,8 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         QStringLiteral("SECONDS"));
     const QCommandLineOption captions(QStringLiteral("captions"),
         QStringLiteral("Caption each step with its line: a WebVTT file beside a WebP or PNG "
-                       "export (same name, .vtt), a subtitle track in an MP4."));
+                       "export (same name, .vtt), a subtitle track in an MP4, shown from the "
+                       "start on a web page."));
     const QCommandLineOption narrate(QStringLiteral("narrate"),
         QStringLiteral("Speak each step's line in an MP4 (a step whose line is longer waits for "
                        "the voice)."));
@@ -103,13 +106,18 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         options.format = ExportOptions::Format::WebP;
     else if (options.output.endsWith(QStringLiteral(".mp4"), Qt::CaseInsensitive))
         options.format = ExportOptions::Format::Mp4;
+    else if (options.output.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
+        options.format = ExportOptions::Format::Page;
     else {
         return ExportUsageError { QStringLiteral(
-            "OUTPUT \"%1\" must end in .webp, .mp4 or / (a folder of PNG frames)")
+            "OUTPUT \"%1\" must end in .webp, .mp4, .html or / (a folder of PNG frames)")
                                       .arg(options.output) };
     }
 
     if (parser.isSet(fps)) {
+        // A page shows every change at its own millisecond, as the browser's frames come.
+        if (options.format == ExportOptions::Format::Page)
+            return ExportUsageError { QStringLiteral("--fps does not apply to a web page") };
         const std::optional<int> value = wholeNumber(parser.value(fps), 1, 1000);
         if (!value)
             return ExportUsageError { QStringLiteral("--fps takes a whole number from 1 to 1000") };

@@ -9,7 +9,7 @@
 // What the exporter is asked to do, as read from its command line.
 struct ExportOptions
 {
-    enum class Format { WebP, Mp4, PngFolder };
+    enum class Format { WebP, Mp4, PngFolder, Page };
 
     QString lesson; // essentials, printer-properties or printing-preferences
     QString output; // as given, read in the local encoding; a folder when it ends in '/'
@@ -20,7 +20,8 @@ struct ExportOptions
     std::optional<int> quality; // lossy WebP quality 0-100; lossless when absent
     bool quiet = false;
     int holdMs = 3000; // how long the last picture stays once the lesson has ended
-    bool captions = false; // a WebVTT file beside a WebP or PNG export; a subtitle track in an MP4
+    bool captions = false; // a WebVTT file beside a WebP or PNG export; a subtitle track in an MP4;
+                           // shown from the start on a web page
     bool narrate = false; // a spoken track in an MP4
     QString language; // the code of the language to export in; empty: the user's language
 };

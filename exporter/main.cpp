@@ -1,6 +1,7 @@
 #include "exporter/FrameTimeline.h"
 #include "exporter/Interruption.h"
 #include "exporter/LessonExport.h"
+#include "exporter/LessonPage.h"
 #include "exporter/Mp4Writer.h"
 #include "exporter/Options.h"
 #include "exporter/PngFolderWriter.h"
@@ -77,9 +78,15 @@ QString lengthenedLine(const QList<Lengthening> &lengthened)
     return QStringLiteral("Lengthened for the voice: %1.").arg(steps.join(QStringLiteral(", ")));
 }
 
-std::unique_ptr<FrameWriter> openWriter(const ExportOptions &options)
+std::unique_ptr<FrameWriter> openWriter(const ExportOptions &options, const ExportLesson &lesson)
 {
     switch (options.format) {
+    case ExportOptions::Format::Page: {
+        PageContent content = lessonPageContent(lesson, Language::current());
+        content.captions = options.captions;
+        return std::make_unique<LessonPageWriter>(
+            options.outputPath, options.output, std::move(content), options.scale);
+    }
     case ExportOptions::Format::WebP:
         return std::make_unique<WebPWriter>(options.outputPath, options.output, options.quality);
     case ExportOptions::Format::Mp4:
@@ -184,12 +191,12 @@ int main(int argc, char *argv[])
     const bool showProgress = !options.quiet && isatty(fileno(stderr));
     try {
         const ExportLesson lesson = *findExportLesson(options.lesson);
-        const std::unique_ptr<FrameWriter> writer = openWriter(options);
+        const std::unique_ptr<FrameWriter> writer = openWriter(options, lesson);
         auto *mp4 = dynamic_cast<Mp4Writer *>(writer.get());
         // Reserved beside the output, so that a caption file that cannot be written fails before
-        // the lesson plays; named only once the output has its name.
+        // the lesson plays; named only once the output has its name. A page holds its captions.
         std::unique_ptr<StagedOutput> captionsFile;
-        if (options.captions && !mp4) {
+        if (options.captions && !mp4 && options.format != ExportOptions::Format::Page) {
             captionsFile = std::make_unique<StagedOutput>(captionsPath(options.outputPath),
                 captionsPath(options.output), StagedOutput::Kind::File);
             captionsFile->refuseOverlap(writer->output());

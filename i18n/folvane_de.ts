@@ -25,6 +25,73 @@
     </message>
 </context>
 <context>
+    <name>LessonPage</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Lesson start</source>
+        <translation>Lektionsanfang</translation>
+    </message>
+    <message>
+        <source>Try it yourself</source>
+        <translation>Selbst ausprobieren</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Lesson controls</source>
+        <translation>Steuerung der Lektion</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>%1 H or Show me shows the way.</source>
+        <translation>%1 H oder „Zeig es mir“ zeigt den Weg.</translation>
+    </message>
+    <message>
+        <source>Lesson finished. T or Try it yourself lets you make its clicks.</source>
+        <translation>Lektion beendet. Mit T oder „Selbst ausprobieren“ machen Sie die Klicks selbst.</translation>
+    </message>
+    <message>
+        <source>Keys: Space or P pauses and goes on, Left and Right step, Home goes to the start, C shows the captions, T tries it yourself at the end.</source>
+        <translation>Tasten: Leertaste oder P hält an und setzt fort, Pfeil links und rechts blättern, Pos1 führt zum Anfang, C zeigt die Untertitel, T probiert es am Ende selbst aus.</translation>
+    </message>
+    <message>
+        <source>Make the clicks the lesson asks for, or Tab to a control of the slide and press Enter (Shift+F10 for a right click); H shows the way.</source>
+        <translation>Machen Sie die Klicks, um die die Lektion bittet, oder gehen Sie mit Tab zu einem Element der Folie und drücken Sie Eingabe (Umschalt+F10 für einen Rechtsklick); H zeigt den Weg.</translation>
+    </message>
+    <message>
+        <source>This lesson plays in the browser with JavaScript, which is turned off here. Turn it on and open the page again.</source>
+        <translation>Diese Lektion läuft im Browser mit JavaScript, das hier ausgeschaltet ist. Schalten Sie es ein und öffnen Sie die Seite erneut.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSteps</name>
     <message>
         <source>The Folvane printer, the default, in the Printers window.</source>

@@ -25,6 +25,73 @@
     </message>
 </context>
 <context>
+    <name>LessonPage</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Lesson start</source>
+        <translation>Inicio de la lección</translation>
+    </message>
+    <message>
+        <source>Try it yourself</source>
+        <translation>Inténtelo usted</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Muéstremelo</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Lesson controls</source>
+        <translation>Controles de la lección</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>%1 H or Show me shows the way.</source>
+        <translation>%1 H o «Muéstremelo» muestra el camino.</translation>
+    </message>
+    <message>
+        <source>Lesson finished. T or Try it yourself lets you make its clicks.</source>
+        <translation>Lección terminada. T o «Inténtelo usted» le deja hacer sus clics.</translation>
+    </message>
+    <message>
+        <source>Keys: Space or P pauses and goes on, Left and Right step, Home goes to the start, C shows the captions, T tries it yourself at the end.</source>
+        <translation>Teclas: barra espaciadora o P pausa y reanuda, flechas izquierda y derecha cambian de paso, Inicio vuelve al principio, C muestra los subtítulos, T le deja intentarlo al final.</translation>
+    </message>
+    <message>
+        <source>Make the clicks the lesson asks for, or Tab to a control of the slide and press Enter (Shift+F10 for a right click); H shows the way.</source>
+        <translation>Haga los clics que pide la lección, o vaya con Tab a un control de la diapositiva y pulse Intro (Mayús+F10 para un clic derecho); H muestra el camino.</translation>
+    </message>
+    <message>
+        <source>This lesson plays in the browser with JavaScript, which is turned off here. Turn it on and open the page again.</source>
+        <translation>Esta lección se reproduce en el navegador con JavaScript, que aquí está desactivado. Actívelo y vuelva a abrir la página.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSteps</name>
     <message>
         <source>The Folvane printer, the default, in the Printers window.</source>

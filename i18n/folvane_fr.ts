@@ -25,6 +25,73 @@
     </message>
 </context>
 <context>
+    <name>LessonPage</name>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>Lesson start</source>
+        <translation>Début de la leçon</translation>
+    </message>
+    <message>
+        <source>Try it yourself</source>
+        <translation>Essayez vous-même</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montrez-moi</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Lesson controls</source>
+        <translation>Commandes de la leçon</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1 H or Show me shows the way.</source>
+        <translation>%1 H ou « Montrez-moi » montre le chemin.</translation>
+    </message>
+    <message>
+        <source>Lesson finished. T or Try it yourself lets you make its clicks.</source>
+        <translation>Leçon terminée. T ou « Essayez vous-même » vous laisse faire ses clics.</translation>
+    </message>
+    <message>
+        <source>Keys: Space or P pauses and goes on, Left and Right step, Home goes to the start, C shows the captions, T tries it yourself at the end.</source>
+        <translation>Touches : Espace ou P met en pause et reprend, flèches gauche et droite changent d’étape, Début revient au début, C affiche les sous-titres, T vous fait essayer à la fin.</translation>
+    </message>
+    <message>
+        <source>Make the clicks the lesson asks for, or Tab to a control of the slide and press Enter (Shift+F10 for a right click); H shows the way.</source>
+        <translation>Faites les clics que demande la leçon, ou allez avec Tab sur un élément de la diapositive et appuyez sur Entrée (Maj+F10 pour un clic droit) ; H montre le chemin.</translation>
+    </message>
+    <message>
+        <source>This lesson plays in the browser with JavaScript, which is turned off here. Turn it on and open the page again.</source>
+        <translation>Cette leçon se joue dans le navigateur avec JavaScript, désactivé ici. Activez-le et rouvrez la page.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSteps</name>
     <message>
         <source>The Folvane printer, the default, in the Printers window.</source>

@@ -10,7 +10,11 @@ case "${1:-}" in
 --fuzz) packages+=(clang libclang-rt-14-dev) ;;
 --tests) packages+=(ccache dpkg-dev file xvfb xdotool cups cups-daemon x11-utils desktop-file-utils appstream weston xwayland qt6-wayland clang-format g++-mingw-w64-x86-64-win32
     dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi
-    qt6-image-formats-plugins ffmpeg) ;;
+    qt6-image-formats-plugins ffmpeg
+    chromium chromium-driver python3-selenium python3-pil)
+    # The web page's tests install their npm packages with npm; a Node.js that brings its own
+    # npm conflicts with Debian's.
+    command -v npm >/dev/null || packages+=(npm) ;;
 esac
 
 missing=()

@@ -89,6 +89,8 @@ private slots:
     void qualityMakesLossyFrames();
     void progressCountsUpOnATerminal();
     void helpAndVersion();
+    void pageInEveryLanguage_data();
+    void pageInEveryLanguage();
 
 private:
     struct Run
@@ -1021,7 +1023,7 @@ void TestExport::badCommandLines_data()
     QTest::newRow("unknown lesson")
         << QStringList { "basics", "out.webp" } << 2 << "unknown lesson \"basics\"";
     QTest::newRow("unknown format") << QStringList { "essentials", "out.gif" } << 2
-                                    << "OUTPUT \"out.gif\" must end in .webp, .mp4 or /";
+                                    << "OUTPUT \"out.gif\" must end in .webp, .mp4, .html or /";
     QTest::newRow("unknown option") << QStringList { "--speed", "2", "essentials", "out.webp" } << 2
                                     << "Unknown option 'speed'";
     QTest::newRow("no frame rate") << QStringList { "--fps", "0", "essentials", "out.webp" } << 2
@@ -1044,6 +1046,12 @@ void TestExport::badCommandLines_data()
                                    << "--narrate applies to MP4 output only";
     QTest::newRow("narrated PNG frames") << QStringList { "--narrate", "essentials", "out/" } << 2
                                          << "--narrate applies to MP4 output only";
+    QTest::newRow("narrated web page") << QStringList { "--narrate", "essentials", "out.html" } << 2
+                                       << "--narrate applies to MP4 output only";
+    QTest::newRow("frame rate of a web page") << QStringList { "--fps", "20", "essentials",
+        "out.html" } << 2 << "--fps does not apply to a web page";
+    QTest::newRow("web page into a folder that does not exist") << QStringList { "essentials",
+        "missing/out.html" } << 1 << "cannot write \"missing/out.html\": No such file or directory";
     QTest::newRow("captions over a folder") << QStringList { "--captions", "essentials", "taken/" }
                                             << 1 << "cannot write \"taken.vtt\": it is a folder";
     QTest::newRow("unwritable folder") << QStringList { "essentials", "/sys/out.webp" } << 1
@@ -1253,6 +1261,8 @@ void TestExport::fullDiskLeavesNothing_data()
     // Frames are written side by side: the first to fail may be any of them.
     QTest::newRow("PNG folder") << "out/"
                                 << "cannot write \"out/frame-\\d{5}\\.png\": File too large\n";
+    QTest::newRow("web page") << "out.html"
+                              << "cannot write \"out\\.html\": File too large\n";
 }
 
 // A disk that fills up while the frames are written: the system's reason, and no half-written
@@ -1778,6 +1788,38 @@ void TestExport::helpAndVersion()
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith(QStringLiteral("folvane-lesson-export ")));
     QCOMPARE(version.out.count(u'\n'), 1);
+}
+
+void TestExport::pageInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "en"
+                             << "Folvane Essentials";
+    QTest::newRow("German") << "de"
+                            << "Folvane-Grundlagen";
+    QTest::newRow("French") << "fr"
+                            << "L'essentiel de Folvane";
+    QTest::newRow("Spanish") << "es"
+                             << "Fundamentos de Folvane";
+}
+
+// Essentials as a web page, the longest lesson, stays within 2 MB in every language, and says its
+// language and its name in that language.
+void TestExport::pageInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    const QString file = m_scratch.filePath(QStringLiteral("essentials-%1.html").arg(language));
+    const Run result = run({ QStringLiteral("--quiet"), QStringLiteral("--lang"), language,
+        QStringLiteral("essentials"), file });
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QFile page(file);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY2(page.size() <= 2'000'000, qPrintable(QString::number(page.size())));
+    QVERIFY(html.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+    QVERIFY(html.contains(QStringLiteral("<title>%1</title>").arg(title)));
 }
 
 QTEST_GUILESS_MAIN(TestExport)
