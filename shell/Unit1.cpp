@@ -109,7 +109,10 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     for (auto [button, lesson] : { std::pair { Button4, &TForm1::Button4Click },
              std::pair { Button5, &TForm1::Button5Click },
              std::pair { Button6, &TForm1::Button6Click } }) {
-        connectClick(button, [this, button, lesson] { playLesson(button, lesson); });
+        // Structured bindings are captured through copies of their own (clang before 16 refuses
+        // them in a capture list).
+        connectClick(
+            button, [this, button = button, lesson = lesson] { playLesson(button, lesson); });
     }
 
     FormCreate();
