@@ -123,6 +123,7 @@ private:
     QLabel *m_practiceResult = nullptr; // on the strip at a practice's end
     QImage m_beneathOutline; // the picture where the practice target's outline is drawn
     QPushButton *m_lastLesson = nullptr; // the button of the lesson played last
+    bool m_printerCommandDue = true; // until the window's first paint
     void (TForm1::*m_lastLessonPlayed)() = nullptr; // and its lesson
     const LessonSteps::Lesson *m_steps = nullptr; // its steps
 };
