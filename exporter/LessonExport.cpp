@@ -77,9 +77,8 @@ std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &
     const std::function<void(std::chrono::milliseconds done, std::chrono::milliseconds total)>
         &progress)
 {
-    // Only a first play, without frames, tells the lesson's length ahead.
-    const std::chrono::milliseconds total
-        = progress ? play(lesson, {}) : std::chrono::milliseconds(0);
+    // The steps tell the lesson's length ahead; the play is held to it below.
+    const std::chrono::milliseconds total(exportLength(lesson));
     FrameTimeline timeline(writer, fps);
     const std::chrono::milliseconds length
         = play(lesson, [&](const QImage &frame, std::chrono::milliseconds at) {
