@@ -516,7 +516,8 @@ QList<Row> captionAndVoiceRows(int runs, QStringList &breakdown)
         std::vector<double> wall;
         Speech speech;
         for (int run = 0; run < runs; ++run)
-            wall.push_back(ms(timed([&] { speech = speak(lines, exportLanguage()); })));
+            wall.push_back(
+                ms(timed([&] { speech = speak(lines, exportLanguage(QStringLiteral("en"))); })));
         double soundMs = 0;
         for (qsizetype i = 0; i < lines.size(); ++i)
             soundMs += speech.lengthMs(i);
