@@ -269,6 +269,7 @@ struct Lesson
 struct Usage
 {
     long wakeups = 0;
+    long involuntary = 0; // of them: preempted, which a loaded machine adds
     double cpuMs = 0;
 
     static Usage now()
@@ -277,11 +278,16 @@ struct Usage
         getrusage(RUSAGE_SELF, &usage);
         const auto msOf
             = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-        return { usage.ru_nvcsw + usage.ru_nivcsw, msOf(usage.ru_utime) + msOf(usage.ru_stime) };
+        return { usage.ru_nvcsw + usage.ru_nivcsw, usage.ru_nivcsw,
+            msOf(usage.ru_utime) + msOf(usage.ru_stime) };
     }
     Usage operator-(const Usage &before) const
     {
-        return { wakeups - before.wakeups, cpuMs - before.cpuMs };
+        return { wakeups - before.wakeups, involuntary - before.involuntary, cpuMs - before.cpuMs };
+    }
+    QString wakeupsText() const
+    {
+        return QStringLiteral("%1 (%2 involuntary)").arg(wakeups).arg(involuntary);
     }
 };
 
@@ -341,10 +347,10 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
         form.Button1->click();
         QCoreApplication::processEvents();
         const double cpuRatio = played.cpuMs / std::max(unwaited.cpuMs, 1.0);
-        rows.append({ "Wakeups: " + name, QString::number(played.wakeups),
-            QStringLiteral("without waits: %1").arg(unwaited.wakeups),
-            number(double(played.wakeups) / std::max(1L, unwaited.wakeups), 2),
-            QStringLiteral("reported"), QStringLiteral("reported") });
+        rows.append(
+            { "Wakeups: " + name, played.wakeupsText(), "without waits: " + unwaited.wakeupsText(),
+                number(double(played.wakeups) / std::max(1L, unwaited.wakeups), 2),
+                QStringLiteral("reported"), QStringLiteral("reported") });
         rows.append({ "CPU time: " + name, number(played.cpuMs, 0) + " ms",
             "without waits: " + number(unwaited.cpuMs, 0) + " ms", number(cpuRatio, 2),
             QStringLiteral("≤ 1.05 ×"), verdict(cpuRatio <= 1.05) });
