@@ -84,6 +84,8 @@ public:
     };
     Tally placements, sleeps, pumps;
     std::chrono::milliseconds waits { 0 }; // the sum of the waits asked for
+    // Every wait ends at once: the lesson's slide loads, placements and pumps alone.
+    bool skipWaits = false;
     Clock::time_point start, lastWaitEnd;
 
     void placePointer(QPoint screenPos) override
@@ -106,19 +108,22 @@ public:
     void sleep(std::chrono::milliseconds duration) override
     {
         waits += duration;
-        tally(sleeps, [&] { m_system.sleep(duration); });
+        if (!skipWaits)
+            tally(sleeps, [&] { m_system.sleep(duration); });
         lastWaitEnd = Clock::now();
     }
     // A lesson's waits take input, as in the program.
     std::chrono::milliseconds sleepTakingInput(
         std::chrono::milliseconds duration, const std::function<bool()> &goOn) override
     {
-        std::chrono::milliseconds slept {};
+        std::chrono::milliseconds slept = duration;
         waits += duration;
-        tally(sleeps, [&] { slept = m_system.sleepTakingInput(duration, goOn); });
+        if (!skipWaits)
+            tally(sleeps, [&] { slept = m_system.sleepTakingInput(duration, goOn); });
         lastWaitEnd = Clock::now();
         return slept;
     }
+    void waitForInput(const std::function<bool()> &goOn) override { m_system.waitForInput(goOn); }
     void processEvents() override
     {
         tally(pumps, [&] { m_system.processEvents(); });
@@ -222,8 +227,8 @@ QList<Row> startupRows(int runs, QStringList &breakdown)
     breakdown.append(
         QStringLiteral("- Start-up (medians of %1 rounds): the tutorial %2 ms, the tutorial with "
                        "the printer command's start failing at once %3 ms (%4 × the least "
-                       "window), the least window %5 ms. The printer command is started in the "
-                       "window's constructor, before show(); its start blocks the caller %6 ms "
+                       "window), the least window %5 ms. The printer command is started right "
+                       "after the window's first paint; its start blocks the caller %6 ms "
                        "(median of 7 starts in this process) while it spawns the command.")
             .arg(runs)
             .arg(number(median(variants[Tutorial].ms), 0),
@@ -233,7 +238,7 @@ QList<Row> startupRows(int runs, QStringList &breakdown)
         { QStringLiteral("Start-up: start to painted window (%1 rounds)").arg(runs),
             number(median(variants[Tutorial].ms), 0) + " ms",
             "least window " + number(median(variants[Least].ms), 0) + " ms", number(startRatio, 2),
-            QStringLiteral("≤ 1.2 ×"), verdict(startRatio <= 1.2) },
+            QStringLiteral("≤ 1.1 ×"), verdict(startRatio <= 1.1) },
         { QStringLiteral("Printer command ahead of the first paint"),
             "first paint " + number(printerDelay, 1) + " ms later",
             "the tutorial with the command's start failing at once",
@@ -260,6 +265,32 @@ struct Lesson
     int waitsMs;
 };
 
+// The process's wakeups (its threads' voluntary and involuntary context switches) and CPU time.
+struct Usage
+{
+    long wakeups = 0;
+    long involuntary = 0; // of them: preempted, which a loaded machine adds
+    double cpuMs = 0;
+
+    static Usage now()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto msOf
+            = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+        return { usage.ru_nvcsw + usage.ru_nivcsw, usage.ru_nivcsw,
+            msOf(usage.ru_utime) + msOf(usage.ru_stime) };
+    }
+    Usage operator-(const Usage &before) const
+    {
+        return { wakeups - before.wakeups, involuntary - before.involuntary, cpuMs - before.cpuMs };
+    }
+    QString wakeupsText() const
+    {
+        return QStringLiteral("%1 (%2 involuntary)").arg(wakeups).arg(involuntary);
+    }
+};
+
 QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
 {
     const Lesson lessons[] = { { "Essentials", 39850 }, { "Printer Properties", 15850 },
@@ -268,9 +299,11 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
     for (const Lesson &lesson : lessons) {
         QPushButton *button = lessonButton(form, QString::fromLatin1(lesson.name));
         desktop.expectLesson();
+        const Usage usageBefore = Usage::now();
         const Clock::time_point before = Clock::now();
         button->click(); // returns after the lesson's last step
         const Clock::time_point after = Clock::now();
+        const Usage played = Usage::now() - usageBefore;
         const double wall = ms(after - before);
         const double ratio = wall / lesson.waitsMs;
         const QString name = QString::fromLatin1(lesson.name);
@@ -301,6 +334,34 @@ QList<Row> paceRows(TForm1 &form, TimedDesktop &desktop, QStringList &breakdown)
                 .arg(number(pumps, 1), number(wall - sleeps - placements - pumps, 1)));
         form.Button1->click(); // Back to the menu
         QCoreApplication::processEvents();
+
+        // The same lesson with every wait ending at once: what its waits cost beyond its slide
+        // loads, placements and pumps.
+        const int waitCalls = desktop.sleeps.calls;
+        desktop.expectLesson();
+        desktop.skipWaits = true;
+        const Usage unwaitedBefore = Usage::now();
+        button->click();
+        const Usage unwaited = Usage::now() - unwaitedBefore;
+        desktop.skipWaits = false;
+        form.Button1->click();
+        QCoreApplication::processEvents();
+        const double cpuRatio = played.cpuMs / std::max(unwaited.cpuMs, 1.0);
+        rows.append(
+            { "Wakeups: " + name, played.wakeupsText(), "without waits: " + unwaited.wakeupsText(),
+                number(double(played.wakeups) / std::max(1L, unwaited.wakeups), 2),
+                QStringLiteral("reported"), QStringLiteral("reported") });
+        rows.append({ "CPU time: " + name, number(played.cpuMs, 0) + " ms",
+            "without waits: " + number(unwaited.cpuMs, 0) + " ms", number(cpuRatio, 2),
+            QStringLiteral("≤ 1.05 ×"), verdict(cpuRatio <= 1.05) });
+        breakdown.append(QStringLiteral("- %1: %2 waits; played %3 wakeups and %4 ms of CPU, "
+                                        "without its waits %5 wakeups and %6 ms of CPU.")
+                             .arg(name)
+                             .arg(waitCalls)
+                             .arg(played.wakeups)
+                             .arg(number(played.cpuMs, 0))
+                             .arg(unwaited.wakeups)
+                             .arg(number(unwaited.cpuMs, 0)));
     }
     return rows;
 }

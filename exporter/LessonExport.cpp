@@ -107,9 +107,8 @@ std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &
     const std::function<void(std::chrono::milliseconds done, std::chrono::milliseconds total)>
         &progress)
 {
-    // Only a first play, without frames, tells the lesson's length ahead.
-    const std::chrono::milliseconds total
-        = progress ? play(lesson, {}, nullptr, nullptr) : std::chrono::milliseconds(0);
+    // The lesson's plan tells its length ahead; the play is held to it below.
+    const std::chrono::milliseconds total(exportLength(lesson));
     FrameTimeline timeline(writer, fps);
     const std::chrono::milliseconds length = play(
         lesson,
@@ -121,7 +120,7 @@ std::chrono::milliseconds exportLesson(const ExportLesson &lesson, FrameWriter &
         &writer, &timing);
     // The captions, the voice and the file's end were placed by the steps' times.
     if (length.count() != exportLength(lesson)) {
-        throw Exception(QStringLiteral("the lesson lasted %1 ms, not the %2 ms of its steps")
+        throw Exception(QStringLiteral("the lesson lasted %1 ms, not the %2 ms of its plan")
                             .arg(length.count())
                             .arg(exportLength(lesson)));
     }

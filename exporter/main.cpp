@@ -24,7 +24,6 @@
 
 #include <malloc.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -111,13 +110,8 @@ void scaleBy(int scale)
 
 int main(int argc, char *argv[])
 {
-    // A standard stream the caller closed gets the null device, so that no file opened later
-    // takes its number; a closed standard output is kept in mind for the summary.
-    const bool outputClosed = fcntl(STDOUT_FILENO, F_GETFD) < 0;
-    for (int stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
-        if (fcntl(stream, F_GETFD) < 0)
-            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    }
+    // A closed standard output is kept in mind for the summary.
+    const bool outputClosed = Application::guardStandardStreams().contains(STDOUT_FILENO);
 
     // While this is the only thread: every thread started later leaves the three signals
     // to the one that undoes an unfinished export.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #if defined(Q_OS_UNIX)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 #if defined(Q_OS_WIN)
@@ -223,6 +224,20 @@ private:
 };
 
 } // namespace
+
+QList<int> guardStandardStreams()
+{
+    QList<int> closed;
+#ifdef Q_OS_UNIX
+    for (int stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+        if (::fcntl(stream, F_GETFD) < 0) {
+            closed.append(stream);
+            ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        }
+    }
+#endif
+    return closed;
+}
 
 std::unique_ptr<QApplication> open(const char *programName)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QScopeGuard>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,11 @@ public:
 
 // The application object: title, termination request and the default error handling.
 namespace Application {
+
+// Gives each standard stream (input, output, error) that the caller closed the null device, so
+// that no file or socket the program opens later takes its number and gets what is written to
+// that stream. Returns the numbers of those that were closed. Call first in main.
+QList<int> guardStandardStreams();
 
 // Creates the application object on the desktop's display. Qt is given no command-line argument
 // besides the program's name: the program reads none, and Qt would act on options of its own

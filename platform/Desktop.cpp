@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <thread>
 
@@ -39,6 +40,12 @@ std::chrono::milliseconds Desktop::sleepTakingInput(
     return duration;
 }
 
+void Desktop::waitForInput(const std::function<bool()> &goOn)
+{
+    while (goOn())
+        sleepTakingInput(100ms, goOn);
+}
+
 void SystemDesktop::placePointer(QPoint screenPos)
 {
     m_pointer->place(screenPos);
@@ -67,14 +74,14 @@ void SystemDesktop::sleep(std::chrono::milliseconds duration)
         sleepUntil(due);
 }
 
-// Input is handled as it comes, at most 5 ms late; the wait still ends at its due time, as the
-// time spent handling it is taken out of the wait.
+// Input is handled as it comes; the wait still ends at its due time, as the time spent handling
+// it is taken out of the wait. Nothing wakes the program in between but the events themselves.
 std::chrono::milliseconds SystemDesktop::sleepTakingInput(
     std::chrono::milliseconds duration, const std::function<bool()> &goOn)
 {
     const Clock::time_point due = dueAfter(duration);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
         const Clock::time_point now = this->now();
         if (!goOn()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -83,8 +90,14 @@ std::chrono::milliseconds SystemDesktop::sleepTakingInput(
         }
         if (now >= due)
             return duration;
-        sleepUntil(std::min(due, now + 5ms));
+        handleEventsUntil(due);
     }
+}
+
+void SystemDesktop::waitForInput(const std::function<bool()> &goOn)
+{
+    while (goOn())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 SystemDesktop::Clock::time_point SystemDesktop::now() const
@@ -95,6 +108,17 @@ SystemDesktop::Clock::time_point SystemDesktop::now() const
 void SystemDesktop::sleepUntil(Clock::time_point due)
 {
     waitUntil(due);
+}
+
+void SystemDesktop::handleEventsUntil(Clock::time_point due)
+{
+    // A timer's event is what wakes the loop when nothing else comes. Qt's timers count whole
+    // milliseconds: rounded up, the wait never ends before it is due.
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    alarm.start(std::chrono::ceil<std::chrono::milliseconds>(due - now()));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void SystemDesktop::processEvents()

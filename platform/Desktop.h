@@ -32,6 +32,9 @@ public:
     // Virtual desktops handle no events: tests deliver their input from their hooks.
     virtual std::chrono::milliseconds sleepTakingInput(
         std::chrono::milliseconds duration, const std::function<bool()> &goOn);
+    // Blocks until `goOn` says false, handling input as it comes; counted on no timeline. Virtual
+    // desktops take it as waits of 100 ms on their clock, in which tests deliver their input.
+    virtual void waitForInput(const std::function<bool()> &goOn);
     // Handles every event that is waiting (paints and input), then returns without waiting.
     virtual void processEvents() = 0;
     // Makes the named printer the user's default printer: hidden, not waited for, result ignored.
@@ -58,6 +61,7 @@ public:
     // On the same timeline as sleep; an early end leaves the timeline to be started again.
     std::chrono::milliseconds sleepTakingInput(
         std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
+    void waitForInput(const std::function<bool()> &goOn) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 
@@ -65,6 +69,9 @@ protected:
     // The clock the waits are counted and slept on: the system's steady clock. Tests replace it.
     virtual Clock::time_point now() const;
     virtual void sleepUntil(Clock::time_point due);
+    // Waits in the event loop for events and handles them; returns once some have been handled,
+    // or at `due` when none came.
+    virtual void handleEventsUntil(Clock::time_point due);
 
 private:
     // When the wait of `duration` that begins now is due, on the timeline when one runs.

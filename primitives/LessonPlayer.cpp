@@ -5,13 +5,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-// How long a paused lesson sleeps between two looks at its input.
-constexpr auto holdSlice = 100ms;
-
-} // namespace
-
 LessonPlayer::LessonPlayer(Desktop &live, QWidget &window)
     : m_desktop(live)
     , m_window(window)
@@ -157,6 +150,11 @@ std::chrono::milliseconds LessonPlayer::sleepTakingInput(
     return m_desktop.sleepTakingInput(duration, goOn);
 }
 
+void LessonPlayer::waitForInput(const std::function<bool()> &goOn)
+{
+    m_desktop.waitForInput(goOn);
+}
+
 void LessonPlayer::processEvents()
 {
     if (m_mode == Mode::Replay)
@@ -198,8 +196,7 @@ void LessonPlayer::hold()
     m_paused = true;
     if (onPause)
         onPause(true);
-    while (!m_pauseAsked && !m_seekTo && !m_stop)
-        m_desktop.sleepTakingInput(holdSlice, [this] { return !requested(); });
+    m_desktop.waitForInput([this] { return !requested(); });
     m_pauseAsked = false;
     m_paused = false;
     if (onPause)

@@ -92,6 +92,12 @@ std::chrono::milliseconds Narrator::sleepTakingInput(
     return m_desktop.sleepTakingInput(duration, goOn);
 }
 
+void Narrator::waitForInput(const std::function<bool()> &goOn)
+{
+    publish();
+    m_desktop.waitForInput(goOn);
+}
+
 void Narrator::processEvents()
 {
     publish();

@@ -36,6 +36,7 @@ public:
     void sleep(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds sleepTakingInput(
         std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
+    void waitForInput(const std::function<bool()> &goOn) override;
     void processEvents() override;
     void setDefaultPrinter(const QString &printer) override;
 

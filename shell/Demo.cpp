@@ -13,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    Application::guardStandardStreams();
 #ifdef Q_OS_LINUX
     // Under a Wayland session, run through its X server, which places the window where the
     // program asks (centred), and natively only where there is none.

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 
+#include <utility>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -305,10 +307,11 @@ bool TForm1::lessonKey(QKeyEvent *event)
     return false;
 }
 
+// The default-printer command starts right after the window's first paint (paintEvent), so that
+// its start takes nothing from the first picture.
 void TForm1::FormCreate()
 {
     ShowWelcome();
-    m_desktop.setDefaultPrinter(QStringLiteral("Folvane"));
 }
 
 void TForm1::ShowWelcome()
@@ -376,6 +379,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 void TForm1::paintEvent(QPaintEvent *)
 {
     FormPaint();
+    // Queued: it starts once this paint has gone to the screen.
+    if (std::exchange(m_printerCommandDue, false)) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_desktop.setDefaultPrinter(QStringLiteral("Folvane")); },
+            Qt::QueuedConnection);
+    }
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent *)

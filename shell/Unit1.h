@@ -120,6 +120,7 @@ private:
     QLabel *m_practiceResult = nullptr; // on the strip at a practice's end
     QImage m_beneathOutline; // the picture where the practice target's outline is drawn
     const Lesson *m_lastLesson = nullptr; // the lesson played last
+    bool m_printerCommandDue = true; // until the window's first paint
 };
 
 // The one window of the program; set as soon as its construction begins.

@@ -18,6 +18,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,7 @@ private slots:
     void lostSummaryIsAnError();
     void qualityMakesLossyFrames();
     void progressCountsUpOnATerminal();
+    void progressPlaysTheLessonOnce();
     void helpAndVersion();
     void pageInEveryLanguage_data();
     void pageInEveryLanguage();
@@ -121,6 +123,9 @@ private:
     // with the pattern `message`, the folder untouched.
     void expectFailure(
         const QStringList &arguments, int status, const QString &message, Launch launch = {});
+    // A pseudo-terminal's controlling side, the other side given to the exporter that `launch`
+    // starts as its standard error; -1 when none opens.
+    static int openTerminal(Launch &launch);
 
     QTemporaryDir m_scratch;
     QTemporaryDir m_runtime;
@@ -1678,21 +1683,32 @@ void TestExport::qualityMakesLossyFrames()
     QVERIFY(lossy.first().image != lossless.first().image);
 }
 
-// On a terminal the progress line counts the lesson's time up to its total, on one line, and is
-// wiped before the summary.
-void TestExport::progressCountsUpOnATerminal()
+int TestExport::openTerminal(Launch &launch)
 {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-    QVERIFY(terminal >= 0);
-    const auto closeTerminal = qScopeGuard([terminal] { close(terminal); });
-    QVERIFY(grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+    if (terminal < 0)
+        return -1;
+    if (grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        close(terminal);
+        return -1;
+    }
     const QByteArray side = ptsname(terminal);
     fcntl(terminal, F_SETFL, O_NONBLOCK);
-    Launch launch;
     launch.inChild = [side] {
         const int errors = open(side.constData(), O_RDWR | O_NOCTTY);
         dup2(errors, STDERR_FILENO);
     };
+    return terminal;
+}
+
+// On a terminal the progress line counts the lesson's time up to its total, on one line, and is
+// wiped before the summary.
+void TestExport::progressCountsUpOnATerminal()
+{
+    Launch launch;
+    const int terminal = openTerminal(launch);
+    QVERIFY(terminal >= 0);
+    const auto closeTerminal = qScopeGuard([terminal] { close(terminal); });
     QProcess process;
     start(process,
         { QStringLiteral("--fps"), QStringLiteral("4"), QStringLiteral("printer-properties"),
@@ -1728,6 +1744,49 @@ void TestExport::progressCountsUpOnATerminal()
     QCOMPARE(before, 15.85);
     QVERIFY(QString::fromLocal8Bit(process.readAllStandardOutput())
                 .startsWith(QStringLiteral("progress.webp: 18.850 s, ")));
+}
+
+// The progress line's total is the length that the steps give: on a terminal the lesson plays
+// once, as off one, each slide read as often.
+void TestExport::progressPlaysTheLessonOnce()
+{
+    QTemporaryDir alone;
+    const QDir folder(alone.path());
+    const QString program = folder.filePath(QStringLiteral("folvane-lesson-export"));
+    QVERIFY(QFile::copy(QStringLiteral(FOLVANE_EXPORTER_PROGRAM), program));
+    const QDir built = QFileInfo(QStringLiteral(FOLVANE_EXPORTER_PROGRAM)).dir();
+    for (const QString &slide : built.entryList({ QStringLiteral("*.bmp") }, QDir::Files))
+        QVERIFY(QFile::copy(built.filePath(slide), folder.filePath(slide)));
+    const auto slideReads = [&](Launch launch) {
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(alone.path()), IN_OPEN) < 0)
+            return -1;
+        launch.program = program;
+        const Run result = run({ QStringLiteral("printer-properties"),
+                                   folder.filePath(QStringLiteral("lesson.webp")) },
+            launch);
+        if (result.status != 0)
+            return -1;
+        int reads = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (const char *at = buffer; at < buffer + size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && QByteArray(event->name).endsWith(".bmp"))
+                    ++reads;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return reads;
+    };
+    const int offTerminal = slideReads({});
+    QVERIFY(offTerminal > 0);
+    Launch onTerminal;
+    const int terminal = openTerminal(onTerminal);
+    QVERIFY(terminal >= 0);
+    const auto closeTerminal = qScopeGuard([terminal] { close(terminal); });
+    QCOMPARE(slideReads(onTerminal), offTerminal);
 }
 
 void TestExport::expectFailure(

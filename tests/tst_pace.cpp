@@ -45,10 +45,24 @@ public:
         if (onWait)
             onWait(duration);
     }
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override
+    {
+        const auto slept = SystemDesktop::sleepTakingInput(duration, goOn);
+        if (onWait)
+            onWait(duration);
+        return slept;
+    }
 
 protected:
     Clock::time_point now() const override { return at; }
     void sleepUntil(Clock::time_point due) override { at = std::max(at, due); }
+    // The events posted meanwhile come at once; nothing else comes before the wait is due.
+    void handleEventsUntil(Clock::time_point due) override
+    {
+        QCoreApplication::processEvents();
+        at = std::max(at, due);
+    }
 };
 
 } // namespace

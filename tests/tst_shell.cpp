@@ -19,7 +19,7 @@ private slots:
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void firstScreenShowsTheWelcomeLine();
-    void startupRunsThePrinterCommandOnceBeforeShowing();
+    void startupRunsThePrinterCommandOnceAfterTheFirstPaint();
     void tabOrderStartsAtExit();
     void hoverDescriptions_data();
     void hoverDescriptions();
@@ -134,14 +134,33 @@ void TestShell::firstScreenShowsTheWelcomeLine()
     QVERIFY(green.height() >= 15 && green.height() <= 21);
 }
 
-void TestShell::startupRunsThePrinterCommandOnceBeforeShowing()
+// Right after the window's first paint, at start-up with no input, and only once.
+void TestShell::startupRunsThePrinterCommandOnceAfterTheFirstPaint()
 {
     RecordingDesktop desktop;
     TForm1 form(desktop);
-    QCOMPARE(desktop.printers, QStringList { QStringLiteral("Folvane") }); // before it is shown
+    struct PaintWatch : QObject
+    {
+        std::function<void()> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted();
+            return false;
+        }
+    } watch;
+    QList<qsizetype> commandsAtPaints;
+    watch.painted = [&] { commandsAtPaints.append(desktop.printers.size()); };
+    form.installEventFilter(&watch);
+    QVERIFY(desktop.printers.isEmpty());
+    form.show();
+    QVERIFY(QTest::qWaitFor([&] { return !desktop.printers.isEmpty(); }));
+    QCOMPARE(commandsAtPaints.value(0, -1), 0);
+    form.repaint();
+    form.hide();
     form.show();
     QApplication::processEvents();
-    QCOMPARE(desktop.printers.size(), 1);
+    QCOMPARE(desktop.printers, QStringList { QStringLiteral("Folvane") });
 }
 
 void TestShell::tabOrderStartsAtExit()

@@ -13,6 +13,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// Only here: the build tree's place, which differs from clone to clone, is in no other file's
+// compilation, so that the compiler cache serves them in every clone.
+const QString program = QStringLiteral(FOLVANE_PROGRAM);
+
 using namespace std::chrono_literals;
 
 bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)

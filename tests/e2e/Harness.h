@@ -15,7 +15,7 @@
 // Everything started here is stopped by its process id when its owner goes, also after a failure.
 
 // The program under test, and the title its window is found by.
-inline const QString program = QStringLiteral(FOLVANE_PROGRAM);
+extern const QString program;
 inline const QString windowTitle = QStringLiteral("Folvane Tutorial");
 // Where the hover description is written: from window (40, 480) down to the image's last row.
 inline const QRect descriptionArea(36, 476, 630, 58);
@@ -101,6 +101,11 @@ public:
     // Adjust before start().
     QProcessEnvironment &environment() { return m_environment; }
     void setArguments(const QStringList &arguments) { m_process.setArguments(arguments); }
+    // Runs in the program's process before it starts (after fork, before exec).
+    void setInChild(const std::function<void()> &modifier)
+    {
+        m_process.setChildProcessModifier(modifier);
+    }
     // The title the window is found by: the English one unless the test asks for another
     // language.
     void setTitle(const QString &title) { m_title = title; }
@@ -111,6 +116,7 @@ public:
     // painted.
     bool start();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
     bool waitForExit(std::chrono::milliseconds timeout);
     // Waits at most `timeout` for the program to end; returns at once when it has ended.
     void waitBriefly(std::chrono::milliseconds timeout)

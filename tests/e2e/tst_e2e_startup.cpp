@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 // How the real program starts and ends around its window: Qt's own command-line options ignored,
@@ -18,6 +20,8 @@ private slots:
     void noDisplayGivesOneLine_data();
     void noDisplayGivesOneLine();
     void windowDestroyedFromOutsideEnds();
+    void closedStandardStreamsStayClosed_data();
+    void closedStandardStreamsStayClosed();
     void firstScreenAtEveryDepth_data();
     void firstScreenAtEveryDepth();
 
@@ -71,6 +75,30 @@ void TestE2eStartup::qtOptionsAreIgnored()
     QVERIFY2(dark > 10 && dark < 300, qPrintable(QString::number(dark)));
     QVERIFY2(qAbs(caption.center().x() - 37) <= 4, qPrintable(QString::number(caption.x())));
     QVERIFY(m_tutorial->clickAt({ 619, 551 }));
+    QVERIFY(m_tutorial->waitForExit(30s));
+    QCOMPARE(m_tutorial->exitCode(), 0);
+}
+
+void TestE2eStartup::closedStandardStreamsStayClosed_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::newRow("standard input") << STDIN_FILENO;
+    QTest::newRow("standard output") << STDOUT_FILENO;
+    QTest::newRow("standard error (2>&-)") << STDERR_FILENO;
+}
+
+// A standard stream the caller closed is the null device while the program runs: no file or
+// socket that the program opens takes its number and gets what is written to the stream.
+void TestE2eStartup::closedStandardStreamsStayClosed()
+{
+    QFETCH(int, stream);
+    m_tutorial = std::make_unique<Tutorial>(m_server);
+    m_tutorial->setInChild([stream] { ::close(stream); });
+    QVERIFY2(m_tutorial->start(), qPrintable(m_tutorial->output()));
+    const QFileInfo descriptor(
+        QStringLiteral("/proc/%1/fd/%2").arg(m_tutorial->processId()).arg(stream));
+    QCOMPARE(descriptor.symLinkTarget(), QStringLiteral("/dev/null"));
+    QVERIFY(m_tutorial->clickAt(exitButton));
     QVERIFY(m_tutorial->waitForExit(30s));
     QCOMPARE(m_tutorial->exitCode(), 0);
 }
