@@ -61,9 +61,21 @@ const LessonSteps::Lesson &stepsOf(const ExportLesson &lesson)
 
 QList<ExportStep> exportSteps(const ExportLesson &lesson)
 {
+    const LessonSteps::Lesson &lessonSteps = stepsOf(lesson);
     QList<ExportStep> steps;
-    for (const LessonSteps::Step &step : stepsOf(lesson).steps)
-        steps.append({ step.startMs, LessonSteps::tr(step.line) });
+    for (const LessonSteps::Step &step : lessonSteps.steps)
+        steps.append({ step.startMs, LessonSteps::tr(step.line), -1, {} });
+    int number = 0;
+    for (const LessonSteps::CaptionRun &run : LessonSteps::captionRuns) {
+        ++number;
+        if (run.lesson != lessonSteps.name)
+            continue;
+        for (std::size_t i = run.firstStep; i <= run.lastStep && i < std::size_t(steps.size());
+             ++i) {
+            steps[qsizetype(i)].run = number;
+            steps[qsizetype(i)].runLine = LessonSteps::tr(run.line);
+        }
+    }
     return steps;
 }
 

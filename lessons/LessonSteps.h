@@ -96,6 +96,24 @@ inline constexpr Step printingPreferencesSteps[] = {
     { 29, 30, "1.bmp", 33650, QT_TRANSLATE_NOOP("LessonSteps", "Back in the Printers window.") },
 };
 
+// Steps in a row that one caption may carry, with the line it shows: where two or more steps of
+// the run in a row are each too short to read at 15 characters a second, an exported video's
+// captions show this line from the run's first step to its end. The steps, and what is said in
+// them, stay as they are.
+struct CaptionRun
+{
+    std::string_view lesson;
+    std::size_t firstStep; // indices into the lesson's steps
+    std::size_t lastStep;
+    std::string_view line;
+};
+
+inline constexpr CaptionRun captionRuns[] = {
+    { "Essentials", 4, 9,
+        QT_TRANSLATE_NOOP(
+            "LessonSteps", "Tabs: General, Images, Fonts, Color, Security, Output.") },
+};
+
 // The captions that the lessons flash on their slides, as the lessons write them and where they
 // start them (slide points); the tutorial shows each in its language, which must fit the slide.
 struct Caption
@@ -114,6 +132,22 @@ inline constexpr std::array<Lesson, 3> lessons { {
     { "Printer Properties", printerPropertiesSteps, 15850 },
     { "Printing Preferences", printingPreferencesSteps, 33650 },
 } };
+
+constexpr bool runsLieInTheirLessons()
+{
+    for (const CaptionRun &run : captionRuns) {
+        bool found = false;
+        for (const Lesson &lesson : lessons)
+            found = found
+                || (lesson.name == run.lesson && run.firstStep < run.lastStep
+                    && run.lastStep < lesson.steps.size());
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(
+    runsLieInTheirLessons(), "each caption run names a lesson and two or more of its steps");
 
 // `text`, one of the words above, in the language of the program's translation.
 inline QString tr(std::string_view text)
