@@ -211,7 +211,7 @@ void TestColourMap::captionShowsInItsColourAndTheGround()
 // face is flat.
 void TestColourMap::controlsShowFlatGreys()
 {
-    const QRgb face = qRgb(0xef, 0xef, 0xef);
+    const QRgb face = qRgb(0xe6, 0xe6, 0xe6);
     const QImage inPicture = m_matcher->match(plain(face), QPoint(3, 5));
     const QImage onControl = m_matcher->match(plain(face), QPoint(3, 5), QRegion());
     QSet<int> pixels;
@@ -222,7 +222,7 @@ void TestColourMap::controlsShowFlatGreys()
     QCOMPARE(pixels.size(), 1);
     const QRgb grey = onControl.color(*pixels.begin());
     QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey));
-    QVERIFY(qAbs(qRed(grey) - 0xef) <= 9);
+    QVERIFY(qAbs(qRed(grey) - 0xe6) <= 9);
     QVERIFY(inPicture != onControl); // the pictures are still dithered
 }
 

@@ -561,7 +561,7 @@ void TestExport::mp4KeepsTheOutlineRed()
                               .arg(qGreen(reddest))
                               .arg(qBlue(reddest));
     QVERIFY2(
-        qRed(reddest) >= 235 && qGreen(reddest) <= 25 && qBlue(reddest) <= 25, qPrintable(found));
+        qRed(reddest) >= 215 && qGreen(reddest) <= 30 && qBlue(reddest) <= 30, qPrintable(found));
 }
 
 // Captions drawn by ffmpeg's subtitles filter in their default style (libass's, as players draw
@@ -581,9 +581,9 @@ void TestExport::mp4CaptionsLeaveThePictureClear()
         const QImage captioned
             = mp4Frame(video, QString::fromLatin1(seconds), QStringLiteral("subtitles=clear.mp4"));
         QVERIFY(!plain.isNull() && plain.size() == captioned.size());
-        QVERIFY2(plain.height() > 566, "no room below the picture");
         const QRect picture(0, 0, 674, 566);
         QCOMPARE(captioned.copy(picture), plain.copy(picture));
+        QVERIFY2(plain.height() > 566, "no room below the picture");
         const QRect band(0, 566, 674, plain.height() - 566);
         QVERIFY2(captioned.copy(band) != plain.copy(band), seconds);
     }

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -300,8 +301,10 @@ void SlideTextsTest::controlsAreNamedAsTheSlidesShowThem()
     QCoreApplication::installTranslator(&translator);
     SlideText::language = language;
     const std::map<QString, QList<ShownText>> translated = drawnTexts();
-    QCoreApplication::removeTranslator(&translator);
-    SlideText::language = QStringLiteral("en");
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        SlideText::language = QStringLiteral("en");
+    });
 
     QStringList unlike;
     for (const PracticeSteps::Lesson &lesson : PracticeSteps::lessons) {
@@ -356,7 +359,8 @@ void SlideTextsTest::menuOverWhatALessonPointsAtStopsTheDrawing()
 {
     Scene scene(QStringLiteral("1.bmp"));
     auto *menu = new QMenu(&scene);
-    menu->addAction(QStringLiteral("Open"));
+    for (const char *item : { "Open", "Pause Printing", "Sharing...", "Properties" })
+        menu->addAction(QString::fromLatin1(item));
     menu->setFixedWidth(200);
     scene.addPopup(menu, QPoint(300, 100));
     try {
