@@ -664,9 +664,9 @@ void TestExport::captionsFollowTheSteps_data()
                                           << "Printing Preferences";
 }
 
-// A lesson's caption file, beside its WebP, is strict WebVTT: one cue for each step's line, from
-// the moment the picture changes to the step until the next step at the latest, in order, none
-// over another, all within the file.
+// A lesson's caption file, beside its WebP, is strict WebVTT: one cue for each step's line, or for
+// a run of steps too short to read one by one, from the moment the picture changes to the step
+// until the next cue at the latest, in order, none over another, all within the file.
 void TestExport::captionsFollowTheSteps()
 {
     QFETCH(QString, lesson);
@@ -688,11 +688,22 @@ void TestExport::captionsFollowTheSteps()
     const int fileEnd = frames.last().start + frames.last().duration;
 
     const LessonSteps::Lesson &steps = *LessonSteps::lesson(title);
-    QCOMPARE(cues->size(), qsizetype(steps.steps.size()));
-    for (qsizetype i = 0; i < cues->size(); ++i) {
+    // Essentials' tour of the tabs has steps too short to read one by one: one cue carries it.
+    const qsizetype carried = title == QLatin1String("Essentials") ? 5 : 0;
+    QCOMPARE(cues->size(), qsizetype(steps.steps.size()) - carried);
+    std::size_t step = 0;
+    for (qsizetype i = 0; i < cues->size(); ++i, ++step) {
         const ParsedCue &cue = cues->at(i);
-        QCOMPARE(cue.text, LessonSteps::toQString(steps.steps[std::size_t(i)].line));
-        QCOMPARE(cue.start, steps.steps[std::size_t(i)].startMs);
+        const std::size_t first = step;
+        for (const LessonSteps::CaptionRun &run : LessonSteps::captionRuns) {
+            if (LessonSteps::toQString(run.lesson) == title && run.firstStep == first) {
+                QCOMPARE(cue.text, LessonSteps::toQString(run.line));
+                step = run.lastStep;
+            }
+        }
+        if (step == first)
+            QCOMPARE(cue.text, LessonSteps::toQString(steps.steps[step].line));
+        QCOMPARE(cue.start, steps.steps[first].startMs);
         QVERIFY(cue.end > cue.start);
         QVERIFY(cue.end <= (i + 1 < cues->size() ? cues->at(i + 1).start : fileEnd));
         // The picture changes where the step begins.
