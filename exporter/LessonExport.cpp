@@ -92,7 +92,18 @@ QList<ExportStep> exportSteps(const ExportLesson &lesson)
     const LessonPlan &plan = planOf(lesson);
     for (qsizetype i = 0; i < plan.stepStarts.size(); ++i) {
         steps.append({ int(plan.stepStarts[i].count()),
-            LessonSteps::tr(lesson.steps[std::size_t(i)].line) });
+            LessonSteps::tr(lesson.steps[std::size_t(i)].line), -1, {} });
+    }
+    int number = 0;
+    for (const LessonSteps::CaptionRun &run : LessonSteps::captionRuns) {
+        ++number;
+        if (run.lesson != lesson.title)
+            continue;
+        for (std::size_t i = run.firstStep; i <= run.lastStep && i < std::size_t(steps.size());
+             ++i) {
+            steps[qsizetype(i)].run = number;
+            steps[qsizetype(i)].runLine = LessonSteps::tr(run.line);
+        }
     }
     return steps;
 }

@@ -253,6 +253,11 @@ void Mp4Writer::start(const QImage &frame)
         codecs << QStringLiteral("-an");
     }
     if (!m_captions.isEmpty()) {
+        // Players show subtitles at the video's bottom, in a size of their own (libass's default
+        // style takes about a fifth of the video's height for two lines): below the picture a
+        // black band a quarter of its height holds them, clear of the window's controls.
+        const int band = (frame.height() / 4 + 1) / 2 * 2;
+        codecs << QStringLiteral("-vf") << QStringLiteral("pad=iw:ih+%1:0:0:color=black").arg(band);
         arguments << QStringLiteral("-f") << QStringLiteral("webvtt") << QStringLiteral("-i")
                   << QStringLiteral("file:") + m_captions;
         maps << QStringLiteral("-map") << QStringLiteral("%1:s").arg(inputs++);

@@ -49,7 +49,7 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
                        "exact); the frame rate of an MP4 (default 20)."),
         QStringLiteral("N"));
     const QCommandLineOption scale(QStringLiteral("scale"),
-        QStringLiteral("Render at S times the size (1 to 4, default 1), sharp."),
+        QStringLiteral("Render at S times the size (1 to 4; default 1, an MP4 2), sharp."),
         QStringLiteral("S"));
     const QCommandLineOption quality(QStringLiteral("quality"),
         QStringLiteral("Lossy WebP of quality Q (0 to 100)."), QStringLiteral("Q"));
@@ -130,6 +130,8 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         if (!value)
             return ExportUsageError { QStringLiteral("--scale takes a whole number from 1 to 4") };
         options.scale = *value;
+    } else if (options.format == ExportOptions::Format::Mp4) {
+        options.scale = defaultMp4Scale;
     }
     if (parser.isSet(quality)) {
         if (options.format != ExportOptions::Format::WebP)

@@ -16,7 +16,7 @@ struct ExportOptions
     QByteArray outputPath; // the same in the file system's bytes (set by the caller)
     Format format = Format::WebP;
     int fps = 0; // 0: no cap (WebP and PNG frames)
-    int scale = 1; // device pixels per window pixel
+    int scale = 1; // device pixels per window pixel (an MP4's default: defaultMp4Scale)
     std::optional<int> quality; // lossy WebP quality 0-100; lossless when absent
     bool quiet = false;
     int holdMs = 3000; // how long the last picture stays once the lesson has ended
@@ -45,3 +45,8 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
 // The frame rate of an MP4 when --fps is not given. Every step of the lessons falls on a multiple
 // of 50 ms, so at 20 frames per second each change lands on a frame of its own.
 constexpr int defaultMp4Fps = 20;
+
+// The scale of an MP4 when --scale is not given. H.264 as players take it keeps one colour for
+// each square of 2 x 2 pixels (4:2:0): at scale 2 each of the window's pixels is such a square,
+// and a one-pixel red outline stays red instead of mixing with its neighbours.
+constexpr int defaultMp4Scale = 2;

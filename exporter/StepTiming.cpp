@@ -56,24 +56,54 @@ int StepTiming::fileTime(int lessonMs) const
     return lessonMs + shift;
 }
 
+namespace {
+
+constexpr int charactersPerSecond = 15;
+
+// How long `text` takes to read, however short.
+int readMs(const QString &text)
+{
+    return int((text.size() * 1000 + charactersPerSecond - 1) / charactersPerSecond);
+}
+
+} // namespace
+
 int StepTiming::readingMs(const QString &text)
 {
-    constexpr int charactersPerSecond = 15;
     constexpr int leastMs = 1500;
-    return std::max(
-        leastMs, int((text.size() * 1000 + charactersPerSecond - 1) / charactersPerSecond));
+    return std::max(leastMs, readMs(text));
 }
 
 QList<Cue> StepTiming::cues() const
 {
+    const auto stepEnd
+        = [this](qsizetype i) { return i + 1 < m_starts.size() ? m_starts[i + 1] : m_endMs; };
+    const auto tooShort
+        = [&](qsizetype i) { return readMs(m_steps[i].line) > stepEnd(i) - m_starts[i]; };
     QList<Cue> cues;
-    for (qsizetype i = 0; i < m_steps.size(); ++i) {
+    for (qsizetype i = 0; i < m_steps.size();) {
+        qsizetype last = i; // the last step the cue carries
+        QString text = m_steps[i].line;
+        if (m_steps[i].run >= 0) {
+            qsizetype runEnd = i;
+            while (runEnd + 1 < m_steps.size() && m_steps[runEnd + 1].run == m_steps[i].run)
+                ++runEnd;
+            for (qsizetype j = i; j < runEnd; ++j) {
+                if (tooShort(j) && tooShort(j + 1)) {
+                    last = runEnd;
+                    text = m_steps[i].runLine;
+                    break;
+                }
+            }
+        }
         const int start = m_starts[i];
-        const int next = i + 1 < m_starts.size() ? m_starts[i + 1] : m_endMs;
-        const int end
-            = std::min(next, start + std::max(readingMs(m_steps[i].line), m_voiceMs.value(i, 0)));
+        int said = start;
+        for (qsizetype j = i; j <= last; ++j)
+            said = std::max(said, m_starts[j] + m_voiceMs.value(j, 0));
+        const int end = std::min(stepEnd(last), std::max(start + readingMs(text), said));
         if (end > start)
-            cues.append({ start, end, m_steps[i].line });
+            cues.append({ start, end, text });
+        i = last + 1;
     }
     return cues;
 }

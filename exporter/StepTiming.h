@@ -3,11 +3,15 @@
 #include <QList>
 #include <QString>
 
-// A step of a lesson as the export tells it: when it begins on the lesson's clock and its line.
+// A step of a lesson as the export tells it: when it begins on the lesson's clock and its line;
+// for a step of a run that one caption may carry (LessonSteps::captionRuns), the run's number
+// and line.
 struct ExportStep
 {
     int startMs;
     QString line;
+    int run = -1;
+    QString runLine = QString();
 };
 
 // A caption: its line on screen from `startMs` to `endMs` of the file.
@@ -33,7 +37,8 @@ struct Lengthening
 // until the voice ends or the hold does, whichever is later.
 //
 // Each caption starts with its step and ends with the next one, or earlier when the line is read
-// sooner (15 characters a second, at least 1.5 s) and has been said.
+// sooner (15 characters a second, at least 1.5 s) and has been said. Where two or more steps of a
+// run in a row are each too short to read, one caption carries the whole run with its line.
 class StepTiming
 {
 public:

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>General tab.</source>
-        <translation>Registerkarte Basis.</translation>
+        <translation>Registerkarte Allgemein.</translation>
     </message>
     <message>
         <source>Images tab.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Output tab.</source>
-        <translation>Registerkarte Ziel.</translation>
+        <translation>Registerkarte Datei.</translation>
     </message>
     <message>
         <source>About tab, then OK.</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>General tab: title, author, web viewing, bookmarks.</source>
-        <translation>Registerkarte Basis: Titel, Autor, Webanzeige, Lesezeichen.</translation>
+        <translation>Registerkarte Allgemein: Titel, Autor, Webanzeige, Lesezeichen.</translation>
     </message>
     <message>
         <source>Images tab: how images are reduced and compressed.</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Output tab: what happens when the PDF is ready.</source>
-        <translation>Registerkarte Ziel: was geschieht, wenn das PDF fertig ist.</translation>
+        <translation>Registerkarte Datei: was geschieht, wenn das PDF fertig ist.</translation>
     </message>
     <message>
         <source>Back in the Printers window.</source>
@@ -216,6 +216,10 @@
     <message>
         <source>Conversion from DOC to PDF in progress ...</source>
         <translation>Konvertierung von DOC in PDF läuft ...</translation>
+    </message>
+    <message>
+        <source>Tabs: General, Images, Fonts, Color, Security, Output.</source>
+        <translation>Registerkarten: Allgemein, Bilder, Schriften, Farbe, Schutz, Datei.</translation>
     </message>
 </context>
 <context>
@@ -281,7 +285,7 @@
     </message>
     <message>
         <source>Click the Output tab.</source>
-        <translation>Klicken Sie auf die Registerkarte Ziel.</translation>
+        <translation>Klicken Sie auf die Registerkarte Datei.</translation>
     </message>
     <message>
         <source>Click the About tab.</source>
@@ -310,7 +314,7 @@
     <message>
         <source>Shift</source>
         <extracomment>The Shift key, in a menu&apos;s shortcuts, as the language&apos;s keyboards name it.</extracomment>
-        <translation>⇧</translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -694,7 +698,7 @@
         <source>General</source>
         <comment>printing preferences tab</comment>
         <extracomment>50 pixels: about 7 characters.</extracomment>
-        <translation>Basis</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Images</source>
@@ -724,7 +728,7 @@
         <source>Output</source>
         <comment>printing preferences tab</comment>
         <extracomment>41 pixels: about 5 characters.</extracomment>
-        <translation>Ziel</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>About</source>
@@ -765,7 +769,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Shared</source>
         <extracomment>A printer&apos;s tile: the printer is shared. The status and this share about 150 pixels.</extracomment>
-        <translation>Freigegeben</translation>
+        <translation>freigegeben</translation>
     </message>
     <message>
         <source>Printers</source>
@@ -773,7 +777,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>File</source>
-        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
+        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languagePlaces (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
@@ -865,7 +869,7 @@ A choice of 200 pixels, outlined by the lesson: about 28 characters.</extracomme
     </message>
     <message>
         <source>Office printers (%1)</source>
-        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 116 pixels.</extracomment>
+        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 300 pixels.</extracomment>
         <translation>Bürodrucker (%1)</translation>
     </message>
     <message>
@@ -891,7 +895,7 @@ A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 ch
     <message>
         <source>Front Desk Copier</source>
         <extracomment>A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation>Kopierer Foyer</translation>
+        <translation>Foyer-Kopierer</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -928,7 +932,7 @@ A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 ch
         <source>Printing Preferences...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 140 pixels: about 20 characters.</extracomment>
+A button of 140 pixels or more: about 20 characters, the name the printer&apos;s menu gives.</extracomment>
         <translation>Druckeinstellungen...</translation>
     </message>
     <message>
@@ -939,7 +943,7 @@ A button of 140 pixels: about 20 characters.</extracomment>
     <message>
         <source>Cancel All Documents</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation>Alle Aufträge beenden</translation>
+        <translation>Alle abbrechen</translation>
     </message>
     <message>
         <source>Sharing...</source>
@@ -955,7 +959,7 @@ A button of 140 pixels: about 20 characters.</extracomment>
         <source>Print Test Page</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 110 pixels: about 15 characters.</extracomment>
+A button of 110 pixels or more: about 15 characters.</extracomment>
         <translation>Testseite drucken</translation>
     </message>
     <message>
@@ -1014,7 +1018,7 @@ A tab of the print dialog, 80 pixels wide: about 14 characters.</extracomment>
     <message>
         <source>You can share this printer with other computers on your network. They print to it by its share name, and their documents become PDF files on this computer.</source>
         <extracomment>Two lines of about 540 pixels.</extracomment>
-        <translation>Sie können diesen Drucker für andere Computer im Netzwerk freigeben. Diese drucken über den Freigabenamen darauf, und ihre Dokumente werden auf diesem Computer zu PDF-Dateien.</translation>
+        <translation>Sie können diesen Drucker für andere Computer im Netzwerk freigeben. Sie drucken unter dem Freigabenamen darauf, und ihre Dokumente werden auf diesem Computer zu PDF-Dateien.</translation>
     </message>
     <message>
         <source>Do not share this printer</source>
@@ -1327,7 +1331,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Save As...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation>Speichern unter</translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
@@ -1419,8 +1423,8 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Opening %1...</source>
-        <extracomment>The viewer&apos;s splash, 180 pixels: about 30 characters. %1 is the file.</extracomment>
-        <translation>%1 wird geöffnet...</translation>
+        <extracomment>The viewer&apos;s splash, 170 pixels: about 28 characters. %1 is the file.</extracomment>
+        <translation>Öffne %1...</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1641,7 +1645,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Folvane Printing Preferences, General tab: the document&apos;s title and author, fast web viewing and bookmarks.</source>
-        <translation>Druckeinstellungen für Folvane, Registerkarte Basis: Titel und Autor des Dokuments, schnelle Webanzeige und Lesezeichen.</translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Allgemein: Titel und Autor des Dokuments, schnelle Webanzeige und Lesezeichen.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, Images tab: how color and black and white images are reduced and compressed.</source>
@@ -1661,7 +1665,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Folvane Printing Preferences, Output tab: what happens when the PDF file is ready.</source>
-        <translation>Druckeinstellungen für Folvane, Registerkarte Ziel: was geschieht, wenn die PDF-Datei fertig ist.</translation>
+        <translation>Druckeinstellungen für Folvane, Registerkarte Datei: was geschieht, wenn die PDF-Datei fertig ist.</translation>
     </message>
     <message>
         <source>Folvane Printing Preferences, About tab: the Folvane PDF printer, version 4.2.</source>
@@ -1725,7 +1729,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>The Output tab.</source>
-        <translation>Die Registerkarte Ziel.</translation>
+        <translation>Die Registerkarte Datei.</translation>
     </message>
     <message>
         <source>The About tab.</source>
@@ -1773,7 +1777,7 @@ Folvane-Drucker für andere Computer im Netzwerk freigeben.</translation>
 Printing Preferences are composed of five tabs, General, Images, Fonts, Color, Security, Output.<byte value="xd"/>
 Each tab provides several options for generating the PDF files of your preferences.</source>
         <translation>Die Druckeinstellungen sind das Konfigurationsfenster des Folvane-Druckertreibers. Sie sehen<byte value="xd"/>
-ihre Registerkarten Basis, Bilder, Schriften, Farbe, Schutz, Ziel und Info.<byte value="xd"/>
+ihre Registerkarten Allgemein, Bilder, Schriften, Farbe, Schutz, Datei und Info.<byte value="xd"/>
 Jede Registerkarte bietet mehrere Optionen, um PDF-Dateien nach Ihren Wünschen zu erstellen.</translation>
     </message>
     <message>
@@ -1819,8 +1823,8 @@ nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leerta
         <translation>Übung %1 gestartet. Machen Sie die Klicks, die die Lektion verlangt; die Eingabetaste zeigt den Weg; die Leertaste hält an; Esc beendet die Übung.</translation>
     </message>
     <message>
-        <source>%1 of %2 steps by yourself</source>
-        <translation>%1 von %2 Schritten selbst geschafft</translation>
+        <source>You did %1 of %2 steps by yourself.</source>
+        <translation>Sie haben %1 von %2 Schritten selbst geschafft.</translation>
     </message>
     <message>
         <source>&amp;Start</source>

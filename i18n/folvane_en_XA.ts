@@ -217,6 +217,10 @@
         <source>Conversion from DOC to PDF in progress ...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tabs: General, Images, Fonts, Color, Security, Output.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
@@ -773,7 +777,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>File</source>
-        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
+        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languagePlaces (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -865,7 +869,7 @@ A choice of 200 pixels, outlined by the lesson: about 28 characters.</extracomme
     </message>
     <message>
         <source>Office printers (%1)</source>
-        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 116 pixels.</extracomment>
+        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 300 pixels.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -928,7 +932,7 @@ A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 ch
         <source>Printing Preferences...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 140 pixels: about 20 characters.</extracomment>
+A button of 140 pixels or more: about 20 characters, the name the printer&apos;s menu gives.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -955,7 +959,7 @@ A button of 140 pixels: about 20 characters.</extracomment>
         <source>Print Test Page</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 110 pixels: about 15 characters.</extracomment>
+A button of 110 pixels or more: about 15 characters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1419,7 +1423,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Opening %1...</source>
-        <extracomment>The viewer&apos;s splash, 180 pixels: about 30 characters. %1 is the file.</extracomment>
+        <extracomment>The viewer&apos;s splash, 170 pixels: about 28 characters. %1 is the file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1813,7 +1817,7 @@ after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pa
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 steps by yourself</source>
+        <source>You did %1 of %2 steps by yourself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Its menu: Printing Preferences.</source>
-        <translation>Su menú: Preferencias.</translation>
+        <translation>Su menú: Preferencias de impresión.</translation>
     </message>
     <message>
         <source>General tab: title, author, web viewing, bookmarks.</source>
@@ -217,6 +217,10 @@
         <source>Conversion from DOC to PDF in progress ...</source>
         <translation>Conversión de DOC a PDF en curso...</translation>
     </message>
+    <message>
+        <source>Tabs: General, Images, Fonts, Color, Security, Output.</source>
+        <translation>Pestañas: General, Imágenes, Fuentes, Color, Acceso, Salida.</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
@@ -233,7 +237,7 @@
     </message>
     <message>
         <source>Click Printing Preferences… in the printer&apos;s menu.</source>
-        <translation>Haga clic en Preferencias… en el menú de la impresora.</translation>
+        <translation>Haga clic en Preferencias de impresión… en el menú de la impresora.</translation>
     </message>
     <message>
         <source>Click Properties in the printer&apos;s menu.</source>
@@ -253,7 +257,7 @@
     </message>
     <message>
         <source>Click Print… in the File menu.</source>
-        <translation>Haga clic en Imprimir en el menú Archivo.</translation>
+        <translation>Haga clic en Imprimir… en el menú Archivo.</translation>
     </message>
     <message>
         <source>Click the Preferences… button.</source>
@@ -773,7 +777,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>File</source>
-        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
+        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languagePlaces (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
         <translation>Archivo</translation>
     </message>
     <message>
@@ -865,15 +869,15 @@ A choice of 200 pixels, outlined by the lesson: about 28 characters.</extracomme
     </message>
     <message>
         <source>Office printers (%1)</source>
-        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 116 pixels.</extracomment>
-        <translation>Oficina (%1)</translation>
+        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 300 pixels.</extracomment>
+        <translation>Impresoras de oficina (%1)</translation>
     </message>
     <message>
         <source>Office Laser 2</source>
         <extracomment>Printers&apos; names, statuses and places on their tiles, about 180 pixels each.
 ----------
 A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation>Office Laser 2</translation>
+        <translation>Láser oficina 2</translation>
     </message>
     <message>
         <source>Second floor</source>
@@ -882,7 +886,7 @@ A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 ch
     <message>
         <source>Color Inkjet 4</source>
         <extracomment>A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 characters.</extracomment>
-        <translation>Color Inkjet 4</translation>
+        <translation>Inyección color 4</translation>
     </message>
     <message>
         <source>Design studio</source>
@@ -922,14 +926,14 @@ A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 ch
     <message>
         <source>Set as Default Printer</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation>Predeterminada</translation>
+        <translation>Predeterminar</translation>
     </message>
     <message>
         <source>Printing Preferences...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 140 pixels: about 20 characters.</extracomment>
-        <translation>Preferencias...</translation>
+A button of 140 pixels or more: about 20 characters, the name the printer&apos;s menu gives.</extracomment>
+        <translation>Preferencias de impresión...</translation>
     </message>
     <message>
         <source>Pause Printing</source>
@@ -955,8 +959,8 @@ A button of 140 pixels: about 20 characters.</extracomment>
         <source>Print Test Page</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 110 pixels: about 15 characters.</extracomment>
-        <translation>Imprimir prueba</translation>
+A button of 110 pixels or more: about 15 characters.</extracomment>
+        <translation>Página de prueba</translation>
     </message>
     <message>
         <source>Create Shortcut</source>
@@ -1014,7 +1018,7 @@ A tab of the print dialog, 80 pixels wide: about 14 characters.</extracomment>
     <message>
         <source>You can share this printer with other computers on your network. They print to it by its share name, and their documents become PDF files on this computer.</source>
         <extracomment>Two lines of about 540 pixels.</extracomment>
-        <translation>Puede compartir esta impresora con otros equipos de su red. Estos imprimen en ella por el nombre con que se comparte, y sus documentos se convierten en archivos PDF en este equipo.</translation>
+        <translation>Puede compartir esta impresora con otros equipos de su red. Estos imprimen en ella con su nombre de red, y sus documentos se convierten en archivos PDF en este equipo.</translation>
     </message>
     <message>
         <source>Do not share this printer</source>
@@ -1024,7 +1028,7 @@ A tab of the print dialog, 80 pixels wide: about 14 characters.</extracomment>
     <message>
         <source>Share name:</source>
         <extracomment>A label of 80 pixels: about 12 characters.</extracomment>
-        <translation>Nombre:</translation>
+        <translation>Nombre de red</translation>
     </message>
     <message>
         <source>List this printer in the network directory</source>
@@ -1327,7 +1331,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Save As...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation>Guardar como</translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
@@ -1342,7 +1346,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Print...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation>Imprimir</translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1419,7 +1423,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Opening %1...</source>
-        <extracomment>The viewer&apos;s splash, 180 pixels: about 30 characters. %1 is the file.</extracomment>
+        <extracomment>The viewer&apos;s splash, 170 pixels: about 28 characters. %1 is the file.</extracomment>
         <translation>Abriendo %1...</translation>
     </message>
     <message>
@@ -1578,7 +1582,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Print to file</source>
         <extracomment>A check box of 120 pixels: about 16 characters.</extracomment>
-        <translation>Imprimir a archivo</translation>
+        <translation>En un archivo</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1597,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>The Printers window with the Folvane printer&apos;s menu open; Printing Preferences… is highlighted.</source>
-        <translation>La ventana Impresoras con el menú de la impresora Folvane abierto; Preferencias… está resaltado.</translation>
+        <translation>La ventana Impresoras con el menú de la impresora Folvane abierto; Preferencias de impresión… está resaltado.</translation>
     </message>
     <message>
         <source>The Printers window with the Folvane printer&apos;s menu open; Properties is highlighted.</source>
@@ -1605,7 +1609,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Folvane Properties, Sharing tab: Share this printer is chosen, with the share name Folvane.</source>
-        <translation>Propiedades de Folvane, pestaña Compartir: está elegida la opción Compartir impresora, con el nombre Folvane.</translation>
+        <translation>Propiedades de Folvane, pestaña Compartir: está elegida la opción Compartir impresora, con el nombre de red Folvane.</translation>
     </message>
     <message>
         <source>The word processor with the document Annual report.doc open.</source>
@@ -1613,7 +1617,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>The word processor with its File menu open; Print… is highlighted.</source>
-        <translation>El procesador de textos con su menú Archivo abierto; Imprimir está resaltado.</translation>
+        <translation>El procesador de textos con su menú Archivo abierto; Imprimir… está resaltado.</translation>
     </message>
     <message>
         <source>The Print dialog. The Folvane printer is selected in the list of printers.</source>
@@ -1673,7 +1677,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Printing Preferences… in the printer&apos;s menu.</source>
-        <translation>Preferencias… en el menú de la impresora.</translation>
+        <translation>Preferencias de impresión… en el menú de la impresora.</translation>
     </message>
     <message>
         <source>Properties in the printer&apos;s menu.</source>
@@ -1693,7 +1697,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Print… in the File menu.</source>
-        <translation>Imprimir en el menú Archivo.</translation>
+        <translation>Imprimir… en el menú Archivo.</translation>
     </message>
     <message>
         <source>The Folvane printer in the list of printers.</source>
@@ -1745,7 +1749,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Share this printer, with the share name Folvane.</source>
-        <translation>Compartir impresora, con el nombre Folvane.</translation>
+        <translation>Compartir impresora, con el nombre de red Folvane.</translation>
     </message>
 </context>
 <context>
@@ -1819,8 +1823,8 @@ a los 10 s verá dónde; a los 20 s o con Intro, verá el camino. La barra espac
         <translation>Ha comenzado la práctica de %1. Haga los clics que pide la lección; Intro muestra el camino; la barra espaciadora pausa; Esc sale.</translation>
     </message>
     <message>
-        <source>%1 of %2 steps by yourself</source>
-        <translation>%1 de %2 pasos hechos por usted</translation>
+        <source>You did %1 of %2 steps by yourself.</source>
+        <translation>Ha hecho %1 de %2 pasos sin ayuda.</translation>
     </message>
     <message>
         <source>&amp;Start</source>

@@ -217,6 +217,10 @@
         <source>Conversion from DOC to PDF in progress ...</source>
         <translation>Conversion de DOC en PDF en cours...</translation>
     </message>
+    <message>
+        <source>Tabs: General, Images, Fonts, Color, Security, Output.</source>
+        <translation>Onglets : Général, Images, Polices, Couleur, Accès, Sortie.</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
@@ -233,7 +237,7 @@
     </message>
     <message>
         <source>Click Printing Preferences… in the printer&apos;s menu.</source>
-        <translation>Cliquez sur Options d&apos;impression dans le menu de l&apos;imprimante.</translation>
+        <translation>Cliquez sur Options d&apos;impression… dans le menu de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Click Properties in the printer&apos;s menu.</source>
@@ -712,7 +716,7 @@
         <source>Color</source>
         <comment>printing preferences tab</comment>
         <extracomment>40 pixels: about 5 characters.</extracomment>
-        <translation>Coul.</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Security</source>
@@ -765,7 +769,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Shared</source>
         <extracomment>A printer&apos;s tile: the printer is shared. The status and this share about 150 pixels.</extracomment>
-        <translation>Partagée</translation>
+        <translation>partagée</translation>
     </message>
     <message>
         <source>Printers</source>
@@ -773,7 +777,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>File</source>
-        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
+        <extracomment>The word processor&apos;s File menu title: the lessons point at it. It is 28 pixels wide in English, room for about 3 letters, and wider in languages listed in SlideGeometry::languagePlaces (de 38, fr 46, es 50: about 29, 37 and 41 pixels of text).</extracomment>
         <translation>Fichier</translation>
     </message>
     <message>
@@ -865,8 +869,8 @@ A choice of 200 pixels, outlined by the lesson: about 28 characters.</extracomme
     </message>
     <message>
         <source>Office printers (%1)</source>
-        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 116 pixels.</extracomment>
-        <translation>Bureau (%1)</translation>
+        <extracomment>A group heading of the Printers window; %1 counts the printers. At most 300 pixels.</extracomment>
+        <translation>Imprimantes de bureau (%1)</translation>
     </message>
     <message>
         <source>Office Laser 2</source>
@@ -922,14 +926,14 @@ A printer&apos;s name under its icon in the print dialog, 94 pixels: about 14 ch
     <message>
         <source>Set as Default Printer</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.</extracomment>
-        <translation>Imprimante par défaut</translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source>Printing Preferences...</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 140 pixels: about 20 characters.</extracomment>
-        <translation>Options d&apos;impression</translation>
+A button of 140 pixels or more: about 20 characters, the name the printer&apos;s menu gives.</extracomment>
+        <translation>Options d&apos;impression...</translation>
     </message>
     <message>
         <source>Pause Printing</source>
@@ -955,8 +959,8 @@ A button of 140 pixels: about 20 characters.</extracomment>
         <source>Print Test Page</source>
         <extracomment>An item of the printer&apos;s menu, about 125 pixels: 20 characters.
 ----------
-A button of 110 pixels: about 15 characters.</extracomment>
-        <translation>Imprimer un test</translation>
+A button of 110 pixels or more: about 15 characters.</extracomment>
+        <translation>Page de test</translation>
     </message>
     <message>
         <source>Create Shortcut</source>
@@ -1327,7 +1331,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     <message>
         <source>Save As...</source>
         <extracomment>An item of the word processor&apos;s File menu, about 100 pixels: 16 characters.</extracomment>
-        <translation>Enreg. sous...</translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Page Setup...</source>
@@ -1419,8 +1423,8 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Opening %1...</source>
-        <extracomment>The viewer&apos;s splash, 180 pixels: about 30 characters. %1 is the file.</extracomment>
-        <translation>Ouverture de %1</translation>
+        <extracomment>The viewer&apos;s splash, 170 pixels: about 28 characters. %1 is the file.</extracomment>
+        <translation>Ouvre %1...</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1593,7 +1597,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>The Printers window with the Folvane printer&apos;s menu open; Printing Preferences… is highlighted.</source>
-        <translation>La fenêtre Imprimantes avec le menu de l&apos;imprimante Folvane ouvert&#xa0;; l&apos;élément Options d&apos;impression est en surbrillance.</translation>
+        <translation>La fenêtre Imprimantes avec le menu de l&apos;imprimante Folvane ouvert&#xa0;; l&apos;élément Options d&apos;impression… est en surbrillance.</translation>
     </message>
     <message>
         <source>The Printers window with the Folvane printer&apos;s menu open; Properties is highlighted.</source>
@@ -1673,7 +1677,7 @@ A button of 80 pixels: about 11 characters.</extracomment>
     </message>
     <message>
         <source>Printing Preferences… in the printer&apos;s menu.</source>
-        <translation>Options d&apos;impression dans le menu de l&apos;imprimante.</translation>
+        <translation>Options d&apos;impression… dans le menu de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Properties in the printer&apos;s menu.</source>
@@ -1795,7 +1799,7 @@ onglet offre plusieurs options pour créer des fichiers PDF selon vos préféren
     <message>
         <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
 after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation>Essayez vous-même&#xa0;: la leçon recommence, et c&apos;est vous qui cliquez. Cliquez où elle le demande&#xa0;;<byte value="xd"/>
+        <translation>S&apos;exercer&#xa0;: la leçon recommence, et c&apos;est vous qui cliquez. Cliquez où elle le demande&#xa0;;<byte value="xd"/>
 au bout de 10 s, elle vous montre où&#xa0;; au bout de 20 s ou avec Entrée, elle montre le chemin.<byte value="xd"/>
 Espace met en pause.</translation>
     </message>
@@ -1809,7 +1813,7 @@ Espace met en pause.</translation>
     </message>
     <message>
         <source>&amp;Try it yourself</source>
-        <translation>&amp;Essayez vous-même</translation>
+        <translation>&amp;S&apos;exercer</translation>
     </message>
     <message>
         <source>Plays the lesson again for you to make its clicks.</source>
@@ -1820,8 +1824,8 @@ Espace met en pause.</translation>
         <translation>%1&#xa0;: l&apos;exercice commence. Faites les clics que demande la leçon&#xa0;; Entrée montre le chemin&#xa0;; Espace met en pause&#xa0;; Échap quitte.</translation>
     </message>
     <message>
-        <source>%1 of %2 steps by yourself</source>
-        <translation>Étapes faites par vous&#xa0;: %1 sur %2</translation>
+        <source>You did %1 of %2 steps by yourself.</source>
+        <translation>Étapes réussies sans aide&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1845,7 +1849,7 @@ Espace met en pause.</translation>
     </message>
     <message>
         <source>Paused: Space or P goes on, Left and Right step, Esc leaves</source>
-        <translation>En pause&#xa0;: Espace ou P pour reprendre, flèches gauche et droite pour changer d&apos;étape, Échap pour quitter</translation>
+        <translation>En pause&#xa0;: Espace ou P reprend, ←/→ étape, Échap quitte</translation>
     </message>
     <message>
         <source>Pause or go on</source>

@@ -79,6 +79,24 @@ inline constexpr Step printingPreferences[] = {
     { "1.bmp", QT_TRANSLATE_NOOP("LessonSteps", "Back in the Printers window.") },
 };
 
+// Steps in a row that one caption may carry, with the line it shows: where two or more steps of
+// the run in a row are each too short to read at 15 characters a second, an exported video's
+// captions show this line from the run's first step to its end. The steps, and what is said in
+// them, stay as they are.
+struct CaptionRun
+{
+    std::string_view lesson;
+    std::size_t firstStep; // indices into the lesson's steps
+    std::size_t lastStep;
+    std::string_view line;
+};
+
+inline constexpr CaptionRun captionRuns[] = {
+    { "Essentials", 4, 9,
+        QT_TRANSLATE_NOOP(
+            "LessonSteps", "Tabs: General, Images, Fonts, Color, Security, Output.") },
+};
+
 // The captions that the lessons flash on their slides, as the lessons write them and where they
 // start them (slide points); the tutorial shows each in its language, which must fit the slide.
 struct Caption

@@ -56,6 +56,23 @@ constexpr bool clicksFollowTheSteps()
 static_assert(clicksFollowTheSteps(),
     "every click step lies in its lesson's steps, in order, on its target's slide");
 
+// Each caption run names a lesson by its title and two or more of its steps.
+constexpr bool runsLieInTheirLessons()
+{
+    for (const LessonSteps::CaptionRun &run : LessonSteps::captionRuns) {
+        bool found = false;
+        for (const Lesson &lesson : lessons)
+            found = found
+                || (lesson.title == run.lesson && run.firstStep < run.lastStep
+                    && run.lastStep < lesson.steps.size());
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(
+    runsLieInTheirLessons(), "each caption run names a lesson and two or more of its steps");
+
 // The lesson of that title ("Printer Properties") or name ("printer-properties"); null for none.
 const Lesson *lessonByTitle(std::string_view title);
 const Lesson *lessonByName(std::string_view name);

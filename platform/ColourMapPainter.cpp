@@ -12,7 +12,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -49,16 +51,34 @@ int ditheredLevel(int value, int levels, int threshold)
 ColourMatcher::ColourMatcher(const QList<QRgb> &exact, const Take &take)
 {
     m_table.fill(qRgba(0, 0, 0, 0), 256);
-    // A colour the map has no room for is shown with the cell taken before it.
-    quint8 last = 0;
+    // A colour the map has no room for is shown with the nearest cell taken.
+    const auto nearest = [this](QRgb colour) {
+        quint8 best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (int pixel = 0; pixel < m_table.size(); ++pixel) {
+            const QRgb cell = m_table[pixel];
+            if (qAlpha(cell) == 0)
+                continue;
+            const int red = qRed(cell) - qRed(colour), green = qGreen(cell) - qGreen(colour),
+                      blue = qBlue(cell) - qBlue(colour);
+            const int distance = red * red + green * green + blue * blue;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = quint8(pixel);
+            }
+        }
+        return best;
+    };
     const auto cell = [&](QRgb colour) {
         if (const std::optional<Cell> taken = take(colour)) {
             m_table[taken->pixel] = taken->colour | 0xFF000000;
-            last = taken->pixel;
+            return taken->pixel;
         }
-        return last;
+        return nearest(colour);
     };
     QList<QRgb> exactColours = exact;
+    for (TColor named : { clRed, clYellow, clGreen })
+        m_named.append(toQColor(named).rgb() | 0xFF000000);
     for (TColor named : { clRed, clYellow, clGreen, clBlack, clWhite })
         exactColours.append(toQColor(named).rgb());
     for (QRgb colour : std::as_const(exactColours))
@@ -76,9 +96,42 @@ ColourMatcher::ColourMatcher(const QList<QRgb> &exact, const Take &take)
     }
 }
 
+std::optional<quint8> ColourMatcher::tint(QRgb colour, int threshold) const
+{
+    const int pixel[3] = { qRed(colour), qGreen(colour), qBlue(colour) };
+    for (QRgb named : m_named) {
+        const int ink[3] = { qRed(named), qGreen(named), qBlue(named) };
+        // The colour is share * ink + (1 - share) * ground, the ground a grey: the share that
+        // leaves the most even remainder, and how uneven it is.
+        const double inkMean = (ink[0] + ink[1] + ink[2]) / 3.0;
+        const double pixelMean = (pixel[0] + pixel[1] + pixel[2]) / 3.0;
+        double covariance = 0, variance = 0;
+        for (int c = 0; c < 3; ++c) {
+            covariance += (pixel[c] - pixelMean) * (ink[c] - inkMean);
+            variance += (ink[c] - inkMean) * (ink[c] - inkMean);
+        }
+        const double share = covariance / variance;
+        if (share <= 0.05 || share > 1.0)
+            continue;
+        double low = 255, high = 0;
+        for (int c = 0; c < 3; ++c) {
+            const double rest = pixel[c] - share * ink[c];
+            low = std::min(low, rest);
+            high = std::max(high, rest);
+        }
+        if (high - low > nearGrey / 2.0)
+            continue;
+        if (share >= 0.5)
+            return m_exact.value(named);
+        const int ground = qBound(0, int(std::lround((low + high) / 2 / (1 - share))), 255);
+        return m_greys[ditheredLevel(ground, greyLevels, threshold)];
+    }
+    return std::nullopt;
+}
+
 // By hand: Qt dithers only to a palette of its own choosing, and matches to a given one
 // (QImage::convertToFormat with a colour table) without dithering.
-QImage ColourMatcher::match(const QImage &picture, QPoint screenPos) const
+QImage ColourMatcher::match(const QImage &picture, QPoint screenPos, const QRegion &pictures) const
 {
     QImage pixels(picture.size(), QImage::Format_Indexed8);
     pixels.setColorTable(m_table);
@@ -93,11 +146,15 @@ QImage ColourMatcher::match(const QImage &picture, QPoint screenPos) const
                 out[x] = *exact;
                 continue;
             }
-            const int threshold = thresholds[(screenPos.x() + x) & 3];
+            const QPoint onScreen = screenPos + QPoint(x, y);
+            // Half the way between two grey levels: the nearer one, with no dither.
+            const int threshold = pictures.contains(onScreen) ? thresholds[onScreen.x() & 3] : 7;
             const int red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
             if (qMax(red, qMax(green, blue)) - qMin(red, qMin(green, blue)) <= nearGrey) {
                 const int lightness = (red * 299 + green * 587 + blue * 114) / 1000;
                 out[x] = m_greys[ditheredLevel(lightness, greyLevels, threshold)];
+            } else if (const std::optional<quint8> tinted = tint(colour, threshold)) {
+                out[x] = *tinted;
             } else {
                 out[x] = cubePixel(ditheredLevel(red, redLevels, threshold),
                     ditheredLevel(green, greenLevels, threshold),
@@ -221,7 +278,11 @@ void ColourMapPainter::flush()
 
     // Rows of whole 32-bit words, as an 8-bit image keeps them, sent in strips that keep each
     // request small.
-    const QImage pixels = m_screen->matcher->match(picture, area.topLeft());
+    // The slides are dithered; the window's own controls keep flat greys.
+    QRegion pictures;
+    for (const TImage *image : m_window.findChildren<TImage *>())
+        pictures += QRect(image->mapTo(&m_window, QPoint(0, 0)), image->size());
+    const QImage pixels = m_screen->matcher->match(picture, area.topLeft(), pictures);
     const int stride = int(pixels.bytesPerLine());
     const int rowsPerStrip = qMax(1, 60000 / stride);
     for (int top = 0; top < area.height(); top += rowsPerStrip) {

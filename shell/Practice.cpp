@@ -28,12 +28,13 @@ void TForm1::createPracticeControls()
         tr("Plays the lesson again for you to make its clicks."));
     m_tryItYourself->hide();
 
+    // The hint is a marker on the strip; the result is plain text beside the buttons.
     for (QLabel **label : { &m_hint, &m_practiceResult }) {
         *label = new QLabel(this);
-        (*label)->setAutoFillBackground(true);
         (*label)->setMargin(4);
         (*label)->hide();
     }
+    m_hint->setAutoFillBackground(true);
     m_hint->setObjectName(QStringLiteral("Hint"));
     m_practiceResult->setObjectName(QStringLiteral("PracticeResult"));
 
@@ -107,12 +108,12 @@ void TForm1::showLessonEnd()
         return;
     showPracticeResult(m_player.clicksByLearner(), m_player.practiceClicks());
     m_practiceResult->show();
-    m_narrator.say(m_practiceResult->text() + u'.');
+    m_narrator.say(m_practiceResult->text());
 }
 
 void TForm1::showPracticeResult(int byLearner, int clicks)
 {
-    m_practiceResult->setText(tr("%1 of %2 steps by yourself").arg(byLearner).arg(clicks));
+    m_practiceResult->setText(tr("You did %1 of %2 steps by yourself.").arg(byLearner).arg(clicks));
     placeOnStrip(m_practiceResult, resultRight);
 }
 

@@ -41,10 +41,11 @@ inline constexpr QRect toolBar { 3, 49, 662, 24 };
 // The task pane ends left of the Folvane outline on 1.bmp.
 inline constexpr QRect taskPane { 3, 74, 140, 455 };
 inline constexpr QRect itemArea { 143, 74, 522, 455 };
-// The group headings above and below the Folvane tile: clear of the outline around it.
+// The group headings above and below the Folvane tile: clear of the outline around it, which
+// leaves the one above 96 pixels before it rises and passes above the one below.
 inline constexpr int headingLeft = 152;
 inline constexpr QRect pdfHeading { headingLeft, 75, 96, 14 };
-inline constexpr QRect officeHeading { headingLeft, 164, 116, 14 };
+inline constexpr QRect officeHeading { headingLeft, 164, 300, 14 };
 // The Folvane tile: icon, name and status (1.bmp, 0.bmp).
 inline constexpr QRect folvaneTile { 192, 103, 226, 44 };
 // Empty part of the item area, below the last printer.
@@ -136,7 +137,9 @@ inline constexpr std::array<QRect, 7> tabs { {
     { 254, 36, 41, 24 },
     { 295, 36, 42, 24 },
 } };
-inline constexpr int tabLabelRoom = 4;
+// The labels leave this much room beside each tab's border: the first tab can be no wider than
+// the step runs let it be, and German's "Allgemein" takes all of it but 2 pixels a side.
+inline constexpr int tabLabelRoom = 2;
 inline constexpr QRect okButton { 383, 495, 86, 24 };
 } // namespace Preferences
 
@@ -168,29 +171,46 @@ inline constexpr QRect window { 0, 0, 668, 533 };
 inline constexpr QRect documentArea { 3, 83, 662, 424 };
 } // namespace Viewer
 
-// The places that are wider in some languages, where the word a lesson points at is longer than in
-// English (the File menu's title: "Datei", "Fichier", "Archivo"): the English place, and its width
-// in each such language, from the same left edge. The slide generator stops when a word does not
-// fit its place, or a control is not laid out there.
-struct LanguageWidth
+// The places that differ in some languages, where the words a lesson points at need more room
+// than in English: the File menu's title ("Datei", "Fichier", "Archivo"), a menu whose items'
+// words need more room, widened rightwards over nothing a lesson points at (the generator checks
+// that), and the French tabs "Couleur" and "Accès", whose common edge moves within the range the
+// lesson's step runs leave it. The English place, and where it lies in the language. The slide
+// generator stops when a word does not fit its place, or a control is not laid out there.
+struct LanguagePlace
 {
     QRect place;
     std::string_view language;
-    int width;
+    QRect there;
 };
-inline constexpr LanguageWidth languageWidths[] = {
-    { Writer::fileMenuTitle, "de", 38 },
-    { Writer::fileMenuTitle, "fr", 46 },
-    { Writer::fileMenuTitle, "es", 50 },
+constexpr QRect widened(const QRect &place, int width)
+{
+    return QRect(place.topLeft(), QSize(width, place.height()));
+}
+inline constexpr LanguagePlace languagePlaces[] = {
+    { Writer::fileMenuTitle, "de", widened(Writer::fileMenuTitle, 38) },
+    { Writer::fileMenuTitle, "fr", widened(Writer::fileMenuTitle, 46) },
+    { Writer::fileMenuTitle, "es", widened(Writer::fileMenuTitle, 50) },
+    { Writer::printItem, "de", widened(Writer::printItem, 302) },
+    { Writer::printItem, "fr", widened(Writer::printItem, 254) },
+    { Writer::printItem, "es", widened(Writer::printItem, 248) },
+    { PrinterMenu::printingPreferencesItem, "fr",
+        widened(PrinterMenu::printingPreferencesItem, 173) },
+    { PrinterMenu::propertiesItem, "fr", widened(PrinterMenu::propertiesItem, 173) },
+    { PrinterMenu::printingPreferencesItem, "es",
+        widened(PrinterMenu::printingPreferencesItem, 201) },
+    { PrinterMenu::propertiesItem, "es", widened(PrinterMenu::propertiesItem, 201) },
+    { Preferences::tabs[3], "fr", { 168, 36, 45, 24 } },
+    { Preferences::tabs[4], "fr", { 213, 36, 41, 24 } },
 };
 
 // `place`, given as it lies on the English slides, as it lies on the slides of `language` ("en",
 // "de", ...).
 constexpr QRect inLanguage(const QRect &place, std::string_view language)
 {
-    for (const LanguageWidth &entry : languageWidths) {
+    for (const LanguagePlace &entry : languagePlaces) {
         if (entry.place == place && entry.language == language)
-            return QRect(place.topLeft(), QSize(entry.width, place.height()));
+            return entry.there;
     }
     return place;
 }

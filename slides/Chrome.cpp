@@ -299,6 +299,9 @@ QImage Scene::picture()
             misplaced.append(m_name + QStringLiteral(": ") + found);
     }
     misplaced.append(practiceProblems(m_name, controls));
+    for (const Popup &popup : std::as_const(m_popups))
+        misplaced.append(
+            coveredByPopup(m_name, QRect(popup.topLeft, popup.widget->size()), controls));
     if (!misplaced.isEmpty())
         throw std::runtime_error(misplaced.join(u'\n').toStdString());
     m_cutLines.clear();
@@ -320,9 +323,12 @@ QImage Scene::picture()
         }
     }
     QList<QWidget *> popups;
-    for (const Popup &popup : std::as_const(m_popups))
+    QList<QPoint> popupOrigins;
+    for (const Popup &popup : std::as_const(m_popups)) {
         popups.append(popup.widget);
-    m_texts.append(widgetTexts(this, popups));
+        popupOrigins.append(popup.topLeft);
+    }
+    m_texts.append(widgetTexts(this, popups, popupOrigins));
     hide();
     return image;
 }

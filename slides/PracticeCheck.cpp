@@ -2,6 +2,9 @@
 
 #include "SlideText.h"
 #include "slidedata/PracticeTargets.h"
+#include "slidedata/SlideWords.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -38,4 +41,26 @@ QStringList targetsOffTheSlides(const QStringList &drawn)
             off.append(toQString(target->name) + QStringLiteral(" on ") + toQString(target->slide));
     }
     return off;
+}
+
+QStringList coveredByPopup(const QString &slide, const QRect &popup, const QList<QRect> &controls)
+{
+    QStringList covered;
+    for (const SlideWords::Target &target : SlideWords::targets) {
+        const bool onControl = std::any_of(controls.cbegin(), controls.cend(),
+            [&](const QRect &control) { return control.contains(target.point); });
+        if (toQString(target.slide) == slide && popup.contains(target.point) && !onControl)
+            covered.append(QStringLiteral("%1: a popup covers (%2, %3), where a lesson points")
+                               .arg(slide)
+                               .arg(target.point.x())
+                               .arg(target.point.y()));
+    }
+    for (const SlideWords::Outline &outline : SlideWords::outlines) {
+        if (toQString(outline.slide) == slide && popup.intersects(outline.box))
+            covered.append(QStringLiteral("%1: a popup covers the outline at (%2, %3)")
+                               .arg(slide)
+                               .arg(outline.box.x())
+                               .arg(outline.box.y()));
+    }
+    return covered;
 }

@@ -11,3 +11,9 @@ QStringList practiceProblems(const QString &slide, const QList<QRect> &controls)
 
 // Targets on slides that are not drawn at all (`drawn`), which no slide would check.
 QStringList targetsOffTheSlides(const QStringList &drawn);
+
+// What a popup laid out at `popup` on `slide` covers of what the lessons point at there: a point
+// where a lesson's glide or step run ends on none of `controls` (the popup's own items among
+// them), or an outline that a lesson blinks. A menu widened for its words must cover neither.
+// Empty when it covers nothing.
+QStringList coveredByPopup(const QString &slide, const QRect &popup, const QList<QRect> &controls);

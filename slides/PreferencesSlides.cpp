@@ -419,9 +419,11 @@ void preferencesSlide(Scene &scene, int tab)
     // word processor's print dialog in another, and covers either.
     scene.addWindow(Preferences::dialog, SlideText::tr("Folvane Printing Preferences"),
         Glyph::FolvanePrinter, Scene::Focus::Active, Scene::Kind::Dialog);
+    // French moves the edge between "Color" and "Security" (SlideGeometry::languagePlaces).
+    const std::string language = SlideText::language.toStdString();
     QList<int> widths;
     for (const QRect &rect : Preferences::tabs)
-        widths.append(rect.width());
+        widths.append(inLanguage(rect, language).width());
     auto *tabs = scene.place(
         new FixedTabWidget(widths, Preferences::tabLabelRoom), Preferences::tabWidget);
     // The labels are in a small font, and leave Preferences::tabLabelRoom pixels or more on
@@ -454,7 +456,7 @@ void preferencesSlide(Scene &scene, int tab)
         scene.expectAt(
             QString::fromLatin1(titles[i].source) + QStringLiteral(" tab"), tabs->tabBar(),
             [tabs, i] { return tabs->tabBar()->tabRect(i); },
-            Preferences::tabs.at(static_cast<size_t>(i)));
+            inLanguage(Preferences::tabs.at(static_cast<size_t>(i)), language));
     }
 
     const std::function<QWidget *()> pages[]

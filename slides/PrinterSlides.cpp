@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using namespace SlideGeometry;
@@ -241,7 +243,7 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
         return QRect(tile.left() + 1, tile.top() + 1, tileWidth - 2, tileHeadroom);
     });
 
-    //: A group heading of the Printers window; %1 counts the printers. At most 116 pixels.
+    //: A group heading of the Printers window; %1 counts the printers. At most 300 pixels.
     QLabel *officeHeading = addGroupHeader(scene, Printers::officeHeading.top(),
         SlideText::tr("Office printers (%1)").arg(3), Printers::officeHeading.width());
     for (const auto &[heading, expected] : { std::pair(pdfHeading, Printers::pdfHeading),
@@ -267,9 +269,12 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
         QRect(192, 316, 464, tileHeight + tileGap));
 }
 
-// The menu keeps the width of its items' places, whatever its texts need.
+// The menu keeps the width of its items' places in the language, whatever its texts need.
 QMenu *makePrinterMenu(Scene &scene, bool preferences)
 {
+    const std::string language = SlideText::language.toStdString();
+    const QRect preferencesPlace = inLanguage(PrinterMenu::printingPreferencesItem, language);
+    const QRect propertiesPlace = inLanguage(PrinterMenu::propertiesItem, language);
     auto *menu = new QMenu(&scene);
     //: An item of the printer's menu, about 125 pixels: 20 characters.
     QAction *open = menu->addAction(SlideText::tr("Open"));
@@ -301,16 +306,15 @@ QMenu *makePrinterMenu(Scene &scene, bool preferences)
     //: An item of the printer's menu, about 125 pixels: 20 characters.
     QAction *properties = menu->addAction(SlideText::tr("Properties"));
     menu->setActiveAction(preferences ? printingPreferences : properties);
-    menu->setFixedWidth(PrinterMenu::printingPreferencesItem.width());
+    menu->setFixedWidth(preferencesPlace.width());
 
     scene.addPopup(menu, PrinterMenu::origin);
     scene.expectAt(
         QStringLiteral("Printing Preferences item"), menu,
-        [=] { return menuItemPlace(menu, printingPreferences); },
-        PrinterMenu::printingPreferencesItem);
+        [=] { return menuItemPlace(menu, printingPreferences); }, preferencesPlace);
     scene.expectAt(
         QStringLiteral("Properties item"), menu, [=] { return menuItemPlace(menu, properties); },
-        PrinterMenu::propertiesItem);
+        propertiesPlace);
     return menu;
 }
 
@@ -419,10 +423,18 @@ void propertiesSlide(Scene &scene, bool sharing)
             SlideText::tr("Letter"), SlideText::tr("Legal"), SlideText::tr("Envelope DL") });
         paper->setGeometry(310, 44, 268, 112);
 
-        //: A button of 140 pixels: about 20 characters.
-        scene.place(makeButton(SlideText::tr("Printing Preferences...")), QRect(362, 446, 140, 26));
-        //: A button of 110 pixels: about 15 characters.
-        scene.place(makeButton(SlideText::tr("Print Test Page")), QRect(508, 446, 110, 26));
+        // Right-aligned below the features, 140 and 110 pixels wide, each wider where its words
+        // need it: no lesson points at them, and the row has room on the left.
+        //: A button of 140 pixels or more: about 20 characters, the name the printer's menu gives.
+        QPushButton *preferences = makeButton(SlideText::tr("Printing Preferences..."));
+        //: A button of 110 pixels or more: about 15 characters.
+        QPushButton *testPage = makeButton(SlideText::tr("Print Test Page"));
+        const int testWidth = std::max(110, testPage->sizeHint().width());
+        const int preferencesWidth = std::max(140, preferences->sizeHint().width());
+        const QRect testPlace(618 - testWidth, 446, testWidth, 26);
+        scene.place(testPage, testPlace);
+        scene.place(
+            preferences, QRect(testPlace.left() - 6 - preferencesWidth, 446, preferencesWidth, 26));
     }
 
     //: A button of 80 pixels: about 11 characters.

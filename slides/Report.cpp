@@ -5,6 +5,7 @@
 #include "TextFit.h"
 #include "slidedata/SlideGeometry.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -54,6 +55,20 @@ void paragraph(QPainter &p, int top, int lines, const QString &text)
     noteText(what, text, (needed - lines) * lineHeight);
 }
 
+// A count of four or five digits as the document's language writes it: "8,240", "8.240",
+// "8 240" (a no-break space where the language takes the narrow one, which the document's font
+// lacks).
+QString thousands(int count)
+{
+    QString separator = QLocale(SlideText::language).groupSeparator();
+    if (separator == QChar(0x202f))
+        separator = QChar(0xa0);
+    return QStringLiteral("%1%2%3")
+        .arg(count / 1000)
+        .arg(separator)
+        .arg(count % 1000, 3, 10, QLatin1Char('0'));
+}
+
 void table(QPainter &p, int top)
 {
     // The columns have 118, 88, 88 and 102 pixels.
@@ -68,14 +83,10 @@ void table(QPainter &p, int top)
             //: A column of the sample document's table, 102 pixels: about 14 characters.
             SlideText::tr("New members"),
         },
-        { SlideText::tr("Spring"), QStringLiteral("8,240"), QStringLiteral("11,905"),
-            QStringLiteral("212") },
-        { SlideText::tr("Summer"), QStringLiteral("9,615"), QStringLiteral("13,480"),
-            QStringLiteral("287") },
-        { SlideText::tr("Autumn"), QStringLiteral("8,990"), QStringLiteral("12,130"),
-            QStringLiteral("198") },
-        { SlideText::tr("Winter"), QStringLiteral("7,405"), QStringLiteral("10,760"),
-            QStringLiteral("164") },
+        { SlideText::tr("Spring"), thousands(8240), thousands(11905), QStringLiteral("212") },
+        { SlideText::tr("Summer"), thousands(9615), thousands(13480), QStringLiteral("287") },
+        { SlideText::tr("Autumn"), thousands(8990), thousands(12130), QStringLiteral("198") },
+        { SlideText::tr("Winter"), thousands(7405), thousands(10760), QStringLiteral("164") },
     };
     const int columns[] = { 0, 130, 230, 330, textWidth };
     for (int row = 0; row < rows.size(); ++row) {

@@ -119,7 +119,7 @@ int comboBoxExcess(const QComboBox *combo)
     return icon + textWidth(combo, option.currentText) - (field.width() - 2);
 }
 
-int groupBoxExcess(const QGroupBox *box)
+QRect groupBoxLabel(const QGroupBox *box)
 {
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -127,9 +127,13 @@ int groupBoxExcess(const QGroupBox *box)
     option.textAlignment = box->alignment();
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect label
-        = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    return label.right() + 1 - box->width();
+    return box->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+int groupBoxExcess(const QGroupBox *box)
+{
+    return groupBoxLabel(box).right() + 1 - box->width();
 }
 
 int progressBarExcess(const QProgressBar *bar)
@@ -223,7 +227,8 @@ public:
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
             note(widget, QStringLiteral("combo box"), combo->currentText(), comboBoxExcess(combo));
         } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
-            note(widget, QStringLiteral("group box"), box->title(), groupBoxExcess(box));
+            note(widget, QStringLiteral("group box"), box->title(), groupBoxExcess(box),
+                groupBoxLabel(box));
         } else if (const auto *progress = qobject_cast<const QProgressBar *>(widget)) {
             if (progress->isTextVisible())
                 note(widget, QStringLiteral("progress bar"), progress->text(),
@@ -231,18 +236,19 @@ public:
         } else if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
             for (QAction *title : bar->actions())
                 note(widget, QStringLiteral("menu title"), title->text(),
-                    menuTitleExcess(bar, title));
+                    menuTitleExcess(bar, title), bar->actionGeometry(title));
         } else if (const auto *tools = qobject_cast<const QToolBar *>(widget)) {
             addToolBar(tools);
         }
     }
 
-    void addMenu(const QMenu *menu)
+    void addMenu(const QMenu *menu, const QPoint &origin)
     {
-        for (const QAction *action : menu->actions()) {
+        for (QAction *action : menu->actions()) {
             if (!action->isSeparator() && action->isVisible())
-                note(menu, QStringLiteral("menu item"), action->text(),
-                    menuItemExcess(menu, action));
+                texts.append({ QStringLiteral("menu item"), action->text(),
+                    std::max(0, menuItemExcess(menu, action)),
+                    menu->actionGeometry(action).translated(origin) });
         }
     }
 
@@ -269,9 +275,13 @@ private:
         }
     }
 
-    void note(const QWidget *widget, const QString &control, const QString &text, int excess)
+    void note(const QWidget *widget, const QString &control, const QString &text, int excess,
+        QRect place = {})
     {
-        texts.append({ control, text, std::max({ 0, excess, cutByContainers(widget, m_root) }) });
+        if (place.isNull())
+            place = widget->rect();
+        texts.append({ control, text, std::max({ 0, excess, cutByContainers(widget, m_root) }),
+            place.translated(widget->mapTo(m_root, QPoint(0, 0))) });
     }
 
     const QWidget *m_root;
@@ -289,37 +299,50 @@ TextRecording::~TextRecording()
     recording = nullptr;
 }
 
-void noteText(const QString &control, const QString &text, int excess)
+void noteText(const QString &control, const QString &text, int excess, const QRect &place)
 {
     if (recording)
-        recording->append({ control, text, std::max(0, excess) });
+        recording->append({ control, text, std::max(0, excess), place });
+}
+
+QRect onSlide(const QPainter &painter, const QRect &rect)
+{
+    // A painter that paints a widget into the slide's picture is redirected there, and names
+    // the widget as its device.
+    const QRect mapped = painter.transform().mapRect(rect);
+    const auto *widget = dynamic_cast<const QWidget *>(painter.device());
+    return widget ? mapped.translated(widget->mapTo(widget->window(), QPoint(0, 0))) : QRect();
 }
 
 void drawText(QPainter &painter, const QRect &rect, int flags, const QString &text,
     const QString &control, int margin)
 {
     painter.drawText(rect, flags, text);
-    noteText(
-        control, text, painter.fontMetrics().horizontalAdvance(text) + 2 * margin - rect.width());
+    noteText(control, text,
+        painter.fontMetrics().horizontalAdvance(text) + 2 * margin - rect.width(),
+        onSlide(painter, rect));
 }
 
 void drawText(
     QPainter &painter, const QPoint &origin, int room, const QString &text, const QString &control)
 {
     painter.drawText(origin, text);
-    noteText(control, text, painter.fontMetrics().horizontalAdvance(text) - room);
+    const QFontMetrics metrics = painter.fontMetrics();
+    noteText(control, text, metrics.horizontalAdvance(text) - room,
+        onSlide(painter, QRect(origin.x(), origin.y() - metrics.ascent(), room, metrics.height())));
 }
 
-QList<ShownText> widgetTexts(const QWidget *root, const QList<QWidget *> &popups)
+QList<ShownText> widgetTexts(
+    const QWidget *root, const QList<QWidget *> &popups, const QList<QPoint> &popupOrigins)
 {
     WidgetTexts texts(root);
     for (const QWidget *widget : root->findChildren<QWidget *>()) {
         if (widget->isVisibleTo(root))
             texts.add(widget);
     }
-    for (const QWidget *popup : popups) {
-        if (const auto *menu = qobject_cast<const QMenu *>(popup))
-            texts.addMenu(menu);
+    for (qsizetype i = 0; i < popups.size(); ++i) {
+        if (const auto *menu = qobject_cast<const QMenu *>(popups[i]))
+            texts.addMenu(menu, popupOrigins.value(i));
     }
     return texts.texts;
 }
@@ -345,7 +368,8 @@ void RecordingItemDelegate::paint(
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
         noteText(QStringLiteral("list item"), item.text,
-            item.fontMetrics.horizontalAdvance(item.text) + 2 * margin - room.width());
+            item.fontMetrics.horizontalAdvance(item.text) + 2 * margin - room.width(),
+            onSlide(*painter, room));
     }
     QStyledItemDelegate::paint(painter, option, index);
 }

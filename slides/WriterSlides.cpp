@@ -147,7 +147,8 @@ protected:
         style()->drawControl(QStyle::CE_MenuBarItem, &option, &p, this);
         const QSize needed = style()->sizeFromContents(QStyle::CT_MenuBarItem, &option,
             fontMetrics().size(Qt::TextShowMnemonic, m_text), nullptr);
-        noteText(QStringLiteral("menu title"), m_text, needed.width() - width());
+        noteText(QStringLiteral("menu title"), m_text, needed.width() - width(),
+            QRect(mapTo(window(), QPoint(0, 0)), size()));
     }
 
 private:
@@ -179,7 +180,8 @@ protected:
         option.rect.setLeft(m_labelLeft);
         p.drawControl(QStyle::CE_PushButtonLabel, option);
         noteText(QStringLiteral("button"), text(),
-            fontMetrics().horizontalAdvance(text()) + 2 * 4 - option.rect.width());
+            fontMetrics().horizontalAdvance(text()) + 2 * 4 - option.rect.width(),
+            QRect(mapTo(window(), QPoint(0, 0)), size()));
     }
 
 private:
@@ -206,7 +208,7 @@ QIcon listIcon(Glyph glyph)
     QT_TRANSLATE_NOOP("QShortcut", "Alt"),
 };
 
-// The File menu keeps the width of its items' places, whatever its texts need.
+// The File menu keeps the width of its items' places in the language, whatever its texts need.
 void writerSlide(Scene &scene, bool fileMenuOpen)
 {
     buildWriterWindow(scene, Scene::Focus::Active);
@@ -249,11 +251,11 @@ void writerSlide(Scene &scene, bool fileMenuOpen)
     //: An item of the word processor's File menu, about 100 pixels: 16 characters.
     menu->addAction(SlideText::tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
     menu->setActiveAction(print);
-    menu->setFixedWidth(Writer::printItem.width());
+    const QRect printPlace = inLanguage(Writer::printItem, SlideText::language.toStdString());
+    menu->setFixedWidth(printPlace.width());
     scene.addPopup(menu, Writer::fileMenuOrigin);
     scene.expectAt(
-        QStringLiteral("Print item"), menu, [=] { return menuItemPlace(menu, print); },
-        Writer::printItem);
+        QStringLiteral("Print item"), menu, [=] { return menuItemPlace(menu, print); }, printPlace);
 }
 
 void printDialogSlide(Scene &scene)
@@ -343,11 +345,12 @@ void viewerSlide(Scene &scene, bool opened)
         scene.place(makeLabel(SlideText::tr("PDF Viewer"), Look::uiFont(18, QFont::Bold),
                         QColor(0xb8, 0x32, 0x2a)),
             QRect(splash.topLeft() + QPoint(72, 20), QSize(170, 24)));
-        //: The viewer's splash, 180 pixels: about 30 characters. %1 is the file.
+        // The line ends where the progress bar below it ends.
+        //: The viewer's splash, 170 pixels: about 28 characters. %1 is the file.
         scene.place(
             makeLabel(SlideText::tr("Opening %1...").arg(SlideText::tr("Annual report.pdf")),
                 Look::uiFont(), Look::secondaryText),
-            QRect(splash.topLeft() + QPoint(72, 46), QSize(180, 16)));
+            QRect(splash.topLeft() + QPoint(72, 46), QSize(170, 16)));
         auto *progress = scene.place(
             new QProgressBar, QRect(splash.topLeft() + QPoint(18, 78), QSize(224, 16)));
         progress->setRange(0, 100);
@@ -371,7 +374,7 @@ WriterWindow buildWriterWindow(Scene &scene, Scene::Focus focus)
         Scene::Kind::MainWindow);
     //: The word processor's File menu title: the lessons point at it. It is 28 pixels wide in
     //: English, room for about 3 letters, and wider in languages listed in
-    //: SlideGeometry::languageWidths (de 38, fr 46, es 50: about 29, 37 and 41
+    //: SlideGeometry::languagePlaces (de 38, fr 46, es 50: about 29, 37 and 41
     //: pixels of text).
     const QString file = SlideText::tr("File");
     const QRect fileTitle = inLanguage(Writer::fileMenuTitle, SlideText::language.toStdString());

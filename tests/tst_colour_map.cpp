@@ -1,6 +1,7 @@
 #include "platform/ColourMapPainter.h"
 #include "platform/Image.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <array>
@@ -19,6 +20,8 @@ private slots:
     void nearGreysShowInGreysOfTheirLightness();
     void greysStayGrey();
     void partOfThePictureMatchesAsTheWhole();
+    void captionShowsInItsColourAndTheGround();
+    void controlsShowFlatGreys();
 
 private:
     std::optional<ColourMatcher> m_matcher;
@@ -162,5 +165,66 @@ void TestColourMap::partOfThePictureMatchesAsTheWhole()
         m_matcher->match(picture.copy(part), QPoint(10, 20) + part.topLeft()), whole.copy(part));
 }
 
-QTEST_GUILESS_MAIN(TestColourMap)
+// The caption as a lesson flashes it, in red over the white page, on a screen whose colour map has
+// no room left for part of the cube: its smoothed edges show in its red or in the page's white,
+// never in another colour (the magenta of a cube cell standing in for those the map lacks).
+void TestColourMap::captionShowsInItsColourAndTheGround()
+{
+    int taken = 0;
+    const ColourMatcher crowded(
+        QList<QRgb> { gradientBand }, [&taken](QRgb colour) -> std::optional<ColourMatcher::Cell> {
+            if (taken == 140)
+                return std::nullopt;
+            return ColourMatcher::Cell { quint8(taken++), colour };
+        });
+    QImage caption = plain(qRgb(255, 255, 255), QSize(460, 32));
+    {
+        QPainter painter(&caption);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(21);
+        font.setStyleStrategy(
+            QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+        painter.setFont(font);
+        painter.setPen(toQColor(clRed));
+        painter.drawText(caption.rect(), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("Conversion from DOC to PDF in progress ..."));
+    }
+    const QImage shown
+        = crowded.match(caption, QPoint(100, 345)).convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    QStringList others;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y) & 0xFFFFFF;
+            const bool grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+            red += pixel == (toQColor(clRed).rgb() & 0xFFFFFF);
+            if (pixel != (toQColor(clRed).rgb() & 0xFFFFFF) && !grey)
+                others.append(QString::number(pixel, 16));
+        }
+    }
+    QVERIFY(red > 300);
+    others.removeDuplicates();
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(u' ')));
+}
+
+// Outside the pictures, the window's controls show a near grey in one grey, not dithered: a button
+// face is flat.
+void TestColourMap::controlsShowFlatGreys()
+{
+    const QRgb face = qRgb(0xe6, 0xe6, 0xe6);
+    const QImage inPicture = m_matcher->match(plain(face), QPoint(3, 5));
+    const QImage onControl = m_matcher->match(plain(face), QPoint(3, 5), QRegion());
+    QSet<int> pixels;
+    for (int y = 0; y < onControl.height(); ++y) {
+        for (int x = 0; x < onControl.width(); ++x)
+            pixels.insert(onControl.pixelIndex(x, y));
+    }
+    QCOMPARE(pixels.size(), 1);
+    const QRgb grey = onControl.color(*pixels.begin());
+    QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey));
+    QVERIFY(qAbs(qRed(grey) - 0xe6) <= 9);
+    QVERIFY(inPicture != onControl); // the pictures are still dithered
+}
+
+QTEST_MAIN(TestColourMap)
 #include "tst_colour_map.moc"

@@ -49,6 +49,8 @@ private slots:
     void scaleTwoDrawsEveryPixelTwice();
     void pngFolderHoldsTheSameFrames();
     void mp4LastsTheLesson();
+    void mp4KeepsTheOutlineRed();
+    void mp4CaptionsLeaveThePictureClear();
     void holdLastsInEveryFormat_data();
     void holdLastsInEveryFormat();
     void captionsFollowTheSteps_data();
@@ -118,6 +120,10 @@ private:
     static QByteArray ffTool(const QString &name, const QStringList &arguments);
     // The captions in an MP4's first subtitle track, as ffmpeg converts them to WebVTT.
     static QByteArray mp4Captions(const QString &path);
+    // The MP4's picture at `seconds`, decoded by ffmpeg through the filters `filters` (none when
+    // empty), run in the MP4's folder.
+    static QImage mp4Frame(
+        const QString &path, const QString &seconds, const QString &filters = {});
     // Runs the exporter in a fresh folder (holding the folders "taken.webp/inside" and "taken.vtt"
     // and a read-only "readonly.webp") and expects it to end with `status` and one line that begins
     // with the pattern `message`, the folder untouched.
@@ -516,11 +522,85 @@ void TestExport::mp4LastsTheLesson()
     QVERIFY(probe.waitForFinished(30000));
     const QString facts = QString::fromUtf8(probe.readAllStandardOutput());
     QVERIFY2(facts.contains(QStringLiteral("codec_name=h264")), qPrintable(facts));
-    QVERIFY2(facts.contains(QStringLiteral("width=674")), qPrintable(facts));
-    QVERIFY2(facts.contains(QStringLiteral("height=566")), qPrintable(facts));
+    // At the default scale of 2.
+    QVERIFY2(facts.contains(QStringLiteral("width=1348")), qPrintable(facts));
+    QVERIFY2(facts.contains(QStringLiteral("height=1132")), qPrintable(facts));
     // 20 frames a second: the 15.85 s of the lesson and the hold of 3 s are 377 frames.
     QVERIFY2(facts.contains(QStringLiteral("nb_frames=377")), qPrintable(facts));
     QVERIFY2(facts.contains(QStringLiteral("duration=18.85")), qPrintable(facts));
+}
+
+QImage TestExport::mp4Frame(const QString &path, const QString &seconds, const QString &filters)
+{
+    QProcess ffmpeg;
+    ffmpeg.setWorkingDirectory(QFileInfo(path).absolutePath());
+    QStringList arguments { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+        QFileInfo(path).fileName() };
+    if (!filters.isEmpty())
+        arguments << QStringLiteral("-vf") << filters;
+    arguments << QStringLiteral("-ss") << seconds << QStringLiteral("-frames:v")
+              << QStringLiteral("1") << QStringLiteral("-f") << QStringLiteral("image2pipe")
+              << QStringLiteral("-vcodec") << QStringLiteral("png") << QStringLiteral("-");
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")), arguments);
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return QImage::fromData(ffmpeg.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The outlines keep the lessons' red in an MP4 made at its default settings: where the first
+// ellipse crosses the top of its box (Printer Properties at 1.2 s), its reddest pixel is red.
+void TestExport::mp4KeepsTheOutlineRed()
+{
+    QCOMPARE(run({ QStringLiteral("--quiet"), QStringLiteral("printer-properties"),
+                     QStringLiteral("red.mp4") })
+                 .status,
+        0);
+    const QImage frame = mp4Frame(
+        QDir(m_scratch.path()).filePath(QStringLiteral("red.mp4")), QStringLiteral("1.2"));
+    QVERIFY(!frame.isNull());
+    const int scale = frame.width() / 674;
+    const QPoint top = (slideOrigin + QPoint(304, 90)) * scale;
+    QRgb reddest = qRgb(255, 255, 255);
+    const auto redness
+        = [](QRgb pixel) { return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)); };
+    for (int y = top.y() - 3 * scale; y <= top.y() + 3 * scale; ++y) {
+        for (int x = top.x() - 2 * scale; x <= top.x() + 2 * scale; ++x) {
+            if (redness(frame.pixel(x, y)) > redness(reddest))
+                reddest = frame.pixel(x, y);
+        }
+    }
+    const QString found = QStringLiteral("(%1, %2, %3)")
+                              .arg(qRed(reddest))
+                              .arg(qGreen(reddest))
+                              .arg(qBlue(reddest));
+    QVERIFY2(
+        qRed(reddest) >= 215 && qGreen(reddest) <= 30 && qBlue(reddest) <= 30, qPrintable(found));
+}
+
+// Captions drawn by ffmpeg's subtitles filter in their default style (libass's, as players draw
+// them) cover none of the window: the picture is the same with them as without, and they show in
+// the band below it. At 8.5 s of Essentials over Print and Preferences, at 16.3 s over OK and
+// Cancel, at its end over Back.
+void TestExport::mp4CaptionsLeaveThePictureClear()
+{
+    const QString video = QDir(m_scratch.path()).filePath(QStringLiteral("clear.mp4"));
+    QCOMPARE(
+        run({ QStringLiteral("--quiet"), QStringLiteral("--captions"), QStringLiteral("--scale"),
+                QStringLiteral("1"), QStringLiteral("essentials"), video })
+            .status,
+        0);
+    for (const char *seconds : { "8.5", "16.3", "41" }) {
+        const QImage plain = mp4Frame(video, QString::fromLatin1(seconds));
+        const QImage captioned
+            = mp4Frame(video, QString::fromLatin1(seconds), QStringLiteral("subtitles=clear.mp4"));
+        QVERIFY(!plain.isNull() && plain.size() == captioned.size());
+        const QRect picture(0, 0, 674, 566);
+        QCOMPARE(captioned.copy(picture), plain.copy(picture));
+        QVERIFY2(plain.height() > 566, "no room below the picture");
+        const QRect band(0, 566, 674, plain.height() - 566);
+        QVERIFY2(captioned.copy(band) != plain.copy(band), seconds);
+    }
 }
 
 QByteArray TestExport::ffTool(const QString &name, const QStringList &arguments)
@@ -598,9 +678,9 @@ void TestExport::captionsFollowTheSteps_data()
                                           << "Printing Preferences";
 }
 
-// A lesson's caption file, beside its WebP, is strict WebVTT: one cue for each step's line, from
-// the moment the picture changes to the step until the next step at the latest, in order, none
-// over another, all within the file.
+// A lesson's caption file, beside its WebP, is strict WebVTT: one cue for each step's line, or for
+// a run of steps too short to read one by one, from the moment the picture changes to the step
+// until the next cue at the latest, in order, none over another, all within the file.
 void TestExport::captionsFollowTheSteps()
 {
     QFETCH(QString, lesson);
@@ -622,11 +702,22 @@ void TestExport::captionsFollowTheSteps()
     const int fileEnd = frames.last().start + frames.last().duration;
 
     const Lesson &steps = *lessonByTitle(title.toStdString());
-    QCOMPARE(cues->size(), qsizetype(steps.steps.size()));
-    for (qsizetype i = 0; i < cues->size(); ++i) {
+    // Essentials' tour of the tabs has steps too short to read one by one: one cue carries it.
+    const qsizetype carried = title == QLatin1String("Essentials") ? 5 : 0;
+    QCOMPARE(cues->size(), qsizetype(steps.steps.size()) - carried);
+    std::size_t step = 0;
+    for (qsizetype i = 0; i < cues->size(); ++i, ++step) {
         const ParsedCue &cue = cues->at(i);
-        QCOMPARE(cue.text, LessonSteps::toQString(steps.steps[std::size_t(i)].line));
-        QCOMPARE(cue.start, int(planOf(steps).stepStarts[i].count()));
+        const std::size_t first = step;
+        for (const LessonSteps::CaptionRun &run : LessonSteps::captionRuns) {
+            if (LessonSteps::toQString(run.lesson) == title && run.firstStep == first) {
+                QCOMPARE(cue.text, LessonSteps::toQString(run.line));
+                step = run.lastStep;
+            }
+        }
+        if (step == first)
+            QCOMPARE(cue.text, LessonSteps::toQString(steps.steps[step].line));
+        QCOMPARE(cue.start, int(planOf(steps).stepStarts[qsizetype(first)].count()));
         QVERIFY(cue.end > cue.start);
         QVERIFY(cue.end <= (i + 1 < cues->size() ? cues->at(i + 1).start : fileEnd));
         // The picture changes where the step begins.

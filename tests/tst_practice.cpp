@@ -256,7 +256,9 @@ void TestPractice::edgesOfEveryTarget()
     QVERIFY(m_form->Button1->isVisible());
     auto *result = m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"));
     QVERIFY(result->isVisible());
-    QCOMPARE(result->text(), QStringLiteral("%1 of %1 steps by yourself").arg(done.size()));
+    QCOMPARE(
+        result->text(), QStringLiteral("You did %1 of %1 steps by yourself.").arg(done.size()));
+    QVERIFY2(!result->autoFillBackground(), "the result is plain text, not a box");
 }
 
 // Left alone, each step hints at 10 s (outline for 500 ms, the words on the strip) and at 20 s
@@ -332,7 +334,7 @@ void TestPractice::hintAtTenSecondsWayAtTwenty()
     }
     QCOMPARE(next, places.size());
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->text(),
-        QStringLiteral("0 of 4 steps by yourself"));
+        QStringLiteral("You did 0 of 4 steps by yourself."));
     QVERIFY(!anyRed(m_form->Image1->picture()));
 }
 
@@ -366,7 +368,7 @@ void TestPractice::enterShowsTheWayAtOnce()
     }
     QVERIFY(m_form->Button1->isVisible());
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->text(),
-        QStringLiteral("0 of 9 steps by yourself"));
+        QStringLiteral("You did 0 of 9 steps by yourself."));
 }
 
 // After a lesson "Try it yourself" stands left of Back, which keeps its place, as does Exit; its

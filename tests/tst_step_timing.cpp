@@ -13,6 +13,8 @@ private slots:
     void stepsFallInTheFile();
     void momentsMoveWithTheStepsBeforeThem();
     void captionsEndWithTheirStepOrWhenRead();
+    void oneCaptionCarriesARunTooShortToRead_data();
+    void oneCaptionCarriesARunTooShortToRead();
     void webVttWritesTimesAndEscapesMarkup();
 };
 
@@ -113,6 +115,47 @@ void TestStepTiming::captionsEndWithTheirStepOrWhenRead()
     QCOMPARE(said[1].endMs, 2900);
     QCOMPARE(said[2].endMs, 5600);
     QCOMPARE(StepTiming(steps, 4000, 1000, 0, { 0, 0, 2600 }).cues()[2].endMs, 5600);
+}
+
+void TestStepTiming::oneCaptionCarriesARunTooShortToRead_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("captions");
+    // Steps of 0.6 s after the first: 10 characters or more take longer to read.
+    QTest::newRow("two in a row too short") << QStringList { "Start.", "Tab one.", "Security tab.",
+        "Output tab.", "End." } << QStringList { "Start.", "Tabs: one, security, output.", "End." };
+    QTest::newRow("none too short") << QStringList { "Start.", "One.", "Two.", "Three.", "End." }
+                                    << QStringList { "Start.", "One.", "Two.", "Three.", "End." };
+    QTest::newRow("too short, but not two in a row")
+        << QStringList { "Start.", "Security tab.", "Two.", "Security tab.", "End." }
+        << QStringList { "Start.", "Security tab.", "Two.", "Security tab.", "End." };
+}
+
+// Where two steps of a run in a row are each too short to read at 15 characters a second, one
+// caption carries the run with its line, from the run's start to its end.
+void TestStepTiming::oneCaptionCarriesARunTooShortToRead()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, captions);
+    QList<ExportStep> steps;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        ExportStep step { i == 0 ? 0 : 1400 + 600 * int(i - 1), lines[i], -1, {} };
+        if (i >= 1 && i <= 3) {
+            step.run = 1;
+            step.runLine = QStringLiteral("Tabs: one, security, output.");
+        }
+        steps.append(step);
+    }
+    const QList<Cue> cues = StepTiming(steps, 4000, 3000, 0).cues();
+    QStringList shown;
+    for (const Cue &cue : cues)
+        shown.append(cue.text);
+    QCOMPARE(shown, captions);
+    if (captions.size() == 3) {
+        QCOMPARE(cues[1].startMs, 1400);
+        QCOMPARE(cues[1].endMs, 3200);
+        QCOMPARE(cues[2].startMs, 3200);
+    }
 }
 
 void TestStepTiming::webVttWritesTimesAndEscapesMarkup()

@@ -1,6 +1,10 @@
+#include "lessons/LessonPlan.h"
+#include "slidedata/SlideGeometry.h"
+#include "slidedata/SlideWords.h"
 #include "slides/Chrome.h"
 #include "slides/Controls.h"
 #include "slides/Look.h"
+#include "slides/SlideText.h"
 #include "slides/Slides.h"
 
 #include <QCheckBox>
@@ -11,12 +15,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -107,6 +114,56 @@ bool translated(QString text)
     return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
+// A control's name as words name it: without its mnemonic, its closing colon or ellipsis.
+QString asNamed(QString text)
+{
+    text.remove(u'&');
+    text = text.trimmed();
+    for (const QString &end :
+        { QStringLiteral("..."), QStringLiteral("\u2026"), QStringLiteral(":") }) {
+        if (text.endsWith(end))
+            text.chop(end.size());
+    }
+    return text.trimmed();
+}
+
+// Whether `words` name `name` as a word of its own, whatever the case.
+bool names(const QString &words, const QString &name)
+{
+    for (qsizetype at = words.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = words.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + name.size();
+        if ((at == 0 || !words.at(at - 1).isLetter())
+            && (end == words.size() || !words.at(end).isLetter()))
+            return true;
+    }
+    return false;
+}
+
+// Each slide's texts, drawn in the language installed.
+std::map<QString, QList<ShownText>> drawnTexts()
+{
+    std::map<QString, QList<ShownText>> texts;
+    for (const SlideDrawing &slide : allSlides()) {
+        Scene scene(slide.name);
+        slide.build(scene);
+        scene.picture();
+        texts[slide.name] = scene.texts();
+    }
+    return texts;
+}
+
+// The texts that a click of a lesson ends on, or that lie on its target at `target`.
+QList<ShownText> textsOn(const QList<ShownText> &texts, QPoint end, const QRect &target)
+{
+    QList<ShownText> on;
+    for (const ShownText &shown : texts) {
+        if (!shown.place.isEmpty() && (shown.place.contains(end) || target.contains(shown.place)))
+            on.append(shown);
+    }
+    return on;
+}
+
 } // namespace
 
 class SlideTextsTest : public QObject
@@ -119,6 +176,9 @@ private slots:
     void textThatDoesNotFitIsNamed();
     void everyTextOnThePseudoSlidesIsTranslated();
     void unreadableTranslationStopsTheDrawing();
+    void controlsAreNamedAsTheSlidesShowThem_data();
+    void controlsAreNamedAsTheSlidesShowThem();
+    void menuOverWhatALessonPointsAtStopsTheDrawing();
 };
 
 void SlideTextsTest::initTestCase()
@@ -220,6 +280,103 @@ void SlideTextsTest::unreadableTranslationStopsTheDrawing()
                              .arg(QDir(work.path()).filePath(QStringLiteral("folvane_xx.qm")));
     QVERIFY2(lines.contains(line), qPrintable(lines.join(u'\n')));
     QVERIFY(!QDir(output).exists());
+}
+
+void SlideTextsTest::controlsAreNamedAsTheSlidesShowThem_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : { "de", "fr", "es" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Each control a lesson clicks is named in the language's practice words, step lines and slide
+// words as the language's slide shows it: where the English words name a text on the control
+// ("Click the Color tab.", "Color tab."), the language's words name the language's text there.
+void SlideTextsTest::controlsAreNamedAsTheSlidesShowThem()
+{
+    QFETCH(QString, language);
+    const std::map<QString, QList<ShownText>> english = drawnTexts();
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(QStringLiteral(TRANSLATIONS_DIR))
+                                .filePath(QStringLiteral("folvane_%1.qm").arg(language))));
+    QCoreApplication::installTranslator(&translator);
+    SlideText::language = language;
+    const std::map<QString, QList<ShownText>> translated = drawnTexts();
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        SlideText::language = QStringLiteral("en");
+    });
+
+    QStringList unlike;
+    for (const Lesson &lesson : lessons) {
+        const QList<QPoint> &ends = planOf(lesson).clickEnds;
+        for (qsizetype k = 0; k < ends.size(); ++k) {
+            const PracticeSteps::ClickStep &click = lesson.clicks[std::size_t(k)];
+            const QPoint end = ends[k] - SlideGeometry::slideOrigin;
+            const PracticeTargets::Target &target = *click.target;
+            const QString slide = SlideWords::toQString(target.slide);
+            const QList<ShownText> shown = textsOn(english.at(slide), end, target.rect);
+            const QList<ShownText> there = textsOn(translated.at(slide), end,
+                PracticeTargets::placeIn(target, language.toStdString()));
+            if (shown.size() != there.size()) {
+                unlike.append(QStringLiteral("%1: %2 texts on %3, %4 in English")
+                                  .arg(slide)
+                                  .arg(there.size())
+                                  .arg(SlideWords::toQString(target.name))
+                                  .arg(shown.size()));
+                continue;
+            }
+            // The words that may name the control, in English and translated.
+            QList<std::pair<QString, QString>> words { { SlideWords::toQString(target.words),
+                PracticeTargets::tr(target.words) } };
+            const auto steps = lesson.steps;
+            for (const std::size_t step :
+                { std::size_t(click.step), std::size_t(click.step) + 1 }) {
+                if (step < steps.size())
+                    words.append({ SlideWords::toQString(steps[step].line),
+                        LessonSteps::tr(steps[step].line) });
+            }
+            for (const SlideWords::Target &told : SlideWords::targets) {
+                if (told.slide == target.slide && told.point == end)
+                    words.append({ SlideWords::toQString(told.words), SlideWords::tr(told.words) });
+            }
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const QString name = asNamed(shown[i].text);
+                const QString translatedName = asNamed(there[i].text);
+                for (const auto &[source, translation] : std::as_const(words)) {
+                    if (!name.isEmpty() && names(source, name)
+                        && !names(translation, translatedName))
+                        unlike.append(
+                            QStringLiteral("%1: %2 \"%3\" is not named in \"%4\"")
+                                .arg(slide, there[i].control, there[i].text, translation));
+                }
+            }
+        }
+    }
+    unlike.removeDuplicates();
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(u'\n')));
+}
+
+// A menu over a point where a lesson's pointer ends, or over an outline a lesson blinks, stops
+// the drawing of its slide: a menu widened for its words must leave them clear.
+void SlideTextsTest::menuOverWhatALessonPointsAtStopsTheDrawing()
+{
+    Scene scene(QStringLiteral("1.bmp"));
+    auto *menu = new QMenu(&scene);
+    for (const char *item : { "Open", "Pause Printing", "Sharing...", "Properties" })
+        menu->addAction(QString::fromLatin1(item));
+    menu->setFixedWidth(200);
+    scene.addPopup(menu, QPoint(300, 100));
+    try {
+        scene.picture();
+        QFAIL("the menu is drawn over the Folvane printer");
+    } catch (const std::runtime_error &error) {
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.contains(QStringLiteral("1.bmp: a popup covers (347, 133)")),
+            qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("1.bmp: a popup covers the outline at (150, 90)")),
+            qPrintable(message));
+    }
 }
 
 QTEST_MAIN(SlideTextsTest)
