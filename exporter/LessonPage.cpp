@@ -49,7 +49,7 @@ constexpr PageText pageTexts[] = {
         QT_TRANSLATE_NOOP("LessonPage",
             "Make the clicks the lesson asks for, or Tab to a control of the slide and press Enter "
             "(Shift+F10 for a right click); H shows the way.") },
-    { "result", "TForm1", "%1 of %2 steps by yourself" },
+    { "result", "TForm1", "You did %1 of %2 steps by yourself." },
 };
 
 QString clickName(PracticeTargets::Click click)
@@ -70,8 +70,8 @@ QString controlName(const PracticeTargets::Target &target)
         const QList<QPoint> &ends = planOf(lesson).clickEnds;
         for (qsizetype i = 0; i < ends.size(); ++i) {
             if (lesson.clicks[std::size_t(i)].target == &target) {
-                QString words = SlideWords::targetWords(LessonSteps::toQString(target.slide),
-                    ends[i] - SlideGeometry::slideOrigin);
+                QString words = SlideWords::targetWords(
+                    LessonSteps::toQString(target.slide), ends[i] - SlideGeometry::slideOrigin);
                 if (words.endsWith(u'.'))
                     words.chop(1);
                 return words;

@@ -32,7 +32,8 @@ void Stage::GlideCursor(int x0, int y0, int x1, int y1, int steps)
 {
     m_window.unsetCursor();
     for (int k = 1; k < steps; ++k) {
-        m_desktop.placePointer(m_window.mapToGlobal(glidePosition({ x0, y0 }, { x1, y1 }, steps, k)));
+        m_desktop.placePointer(
+            m_window.mapToGlobal(glidePosition({ x0, y0 }, { x1, y1 }, steps, k)));
         Pause(50);
     }
     m_desktop.placePointer(m_window.mapToGlobal(QPoint(x1, y1)));

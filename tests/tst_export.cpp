@@ -1972,5 +1972,6 @@ void TestExport::pageInEveryLanguage()
     QVERIFY(html.contains(QStringLiteral("<title>%1</title>").arg(title)));
 }
 
-QTEST_GUILESS_MAIN(TestExport)
+// A widgets application: the lessons' plans are found by playing them on a window never shown.
+QTEST_MAIN(TestExport)
 #include "tst_export.moc"

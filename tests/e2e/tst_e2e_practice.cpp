@@ -3,6 +3,8 @@
 #include "lessons/LessonPlan.h"
 #include "slidedata/SlideGeometry.h"
 
+#include <QApplication>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
@@ -215,5 +217,13 @@ void TestE2ePractice::enterFinishesThePracticeWithoutAMouse()
     QVERIFY(m_tutorial->isRunning());
 }
 
-QTEST_GUILESS_MAIN(TestE2ePractice)
+// The lesson's plan is found by playing it on a window that is never shown: a widgets application,
+// on no screen of its own (the tutorial under test runs on the X server, as the harness starts it).
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TestE2ePractice test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_e2e_practice.moc"

@@ -301,7 +301,7 @@ def scripts(driver):
                          or "hint" in d.find_element(By.ID, "ask").get_attribute("class"),
                          f"{name}: the click {action} at ask {index + 1} taken")
         line = result_line(driver)
-        check(line.startswith(expected + "."), f"{name}: the page ends \"{line}\", the window \"{expected}\"")
+        check(line.startswith(expected.rstrip(".") + "."), f"{name}: the page ends \"{line}\", the window \"{expected}\"")
 
 
 # A whole practice by keyboard alone: Tab to the control the lesson asks for, then Enter or
@@ -325,7 +325,7 @@ def keyboard(driver):
         else:
             ActionChains(driver).send_keys(Keys.ENTER).perform()
     line = result_line(driver)
-    check(line.startswith("4 of 4 steps by yourself."), f"the keyboard's practice ends \"{line}\"")
+    check(line.startswith("You did 4 of 4 steps by yourself."), f"the keyboard's practice ends \"{line}\"")
 
 
 # The browser's log of requests holds the page alone, through a lesson's start, play and practice;
@@ -339,10 +339,13 @@ def requests(driver):
     click_picture(driver, 300, 300, True)
     wait_for(driver, lambda d: d.execute_script("return window.menuShown") is not None, "the right click")
     check(driver.execute_script("return window.menuShown") is False, "a right click on the picture opens the browser's menu")
+    # The requests of the page's document: the browser's own pages (its new tab's) load beside it
+    # whenever they like.
     urls = []
     for entry in driver.get_log("performance"):
         message = json.loads(entry["message"])["message"]
-        if message["method"] == "Network.requestWillBeSent":
+        if message["method"] == "Network.requestWillBeSent" \
+                and message["params"].get("documentURL", "").startswith(page.as_uri()):
             urls.append(message["params"]["request"]["url"])
     check(urls == [page.as_uri()], f"requests beside the page: {[u for u in urls if u != page.as_uri()]}")
 
