@@ -69,7 +69,7 @@ std::chrono::milliseconds play(const ExportLesson &lesson, const PictureSink &si
     {
         const Application::ScopedErrorSink recordFailure(
             [&](const QString &message) { failure = message; });
-        form.findChild<QPushButton *>(LessonSteps::toQString(lesson.button))->click();
+        form.buttonOf(lesson)->click();
     }
     if (failure)
         throw Exception(*failure);

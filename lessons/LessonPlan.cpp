@@ -70,10 +70,7 @@ private:
     QString m_onScreen;
 };
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using LessonSteps::toQString;
 
 LessonPlan measure(const Lesson &lesson)
 {

@@ -34,6 +34,9 @@ public:
     QPushButton *Button6 = nullptr; // Printer Properties lesson
     TLabel *Label1 = nullptr; // hover description
 
+    // The button that starts `lesson`: a lesson is started as a person starts it, by its button.
+    QPushButton *buttonOf(const Lesson &lesson) const;
+
     // The window's system window is gone (destroyed by another program): a running lesson ends at
     // once, without moving the pointer again.
     void windowGone();
@@ -79,9 +82,8 @@ private:
     // Plays `lesson` under the learner's controls: stepping plays it again from its start,
     // leaving returns to the menu.
     void playLesson(const Lesson &lesson, bool practice = false);
-    // The lesson a button starts, and the button that starts a lesson.
+    // The lesson a button starts.
     static const Lesson &lessonOf(const QPushButton *button);
-    QPushButton *buttonOf(const Lesson &lesson) const;
     // What the learner can do while a lesson plays: by key, or as the picture's action.
     struct LessonControl
     {

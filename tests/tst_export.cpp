@@ -670,12 +670,10 @@ void TestExport::captionsFollowTheSteps_data()
 {
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Essentials") << "essentials"
-                                << "Essentials";
-    QTest::newRow("Printer Properties") << "printer-properties"
-                                        << "Printer Properties";
-    QTest::newRow("Printing Preferences") << "printing-preferences"
-                                          << "Printing Preferences";
+    for (const Lesson &lesson : lessons) {
+        QTest::newRow(lesson.title.data())
+            << LessonSteps::toQString(lesson.name) << LessonSteps::toQString(lesson.title);
+    }
 }
 
 // A lesson's caption file, beside its WebP, is strict WebVTT: one cue for each step's line, or for

@@ -160,5 +160,5 @@ QPushButton *lessonButton(TForm1 &form, const QString &lesson)
     const Lesson *found = lessonByTitle(lesson.toStdString());
     if (!found)
         qFatal("No lesson is named %s", qPrintable(lesson));
-    return form.findChild<QPushButton *>(LessonSteps::toQString(found->button));
+    return form.buttonOf(*found);
 }
