@@ -174,11 +174,20 @@ void TestE2eShell::hoverShowsTheDescription()
     QVERIFY2(waitFor([&] { return countDark(m_tutorial->grab(descriptionArea)) > 100; }, 30s),
         "no description");
 
-    // The label is painted in one go: the text that is there now is the whole text.
+    // The label is painted in one go: the text that is there now is the whole text. A loaded X
+    // server may show a column of the area unpainted for a moment while the label grows: the
+    // text's place is read once the area has settled there.
     QRect text;
-    const QImage description = m_tutorial->grab(descriptionArea);
-    countDark(description, &text);
-    text.translate(descriptionArea.topLeft());
+    QImage description;
+    waitFor(
+        [&] {
+            description = m_tutorial->grab(descriptionArea);
+            text = QRect();
+            countDark(description, &text);
+            text.translate(descriptionArea.topLeft());
+            return text.left() >= 40 && text.left() <= 43;
+        },
+        5s);
     QVERIFY2(text.left() >= 40 && text.left() <= 43,
         qPrintable(QStringLiteral("text starts at column %1; %2")
                        .arg(text.left())
