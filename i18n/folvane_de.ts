@@ -1819,10 +1819,6 @@ nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leerta
         <translation>Spielt die Lektion noch einmal ab, damit Sie ihre Klicks selbst machen.</translation>
     </message>
     <message>
-        <source>%1 practice started. Make the clicks the lesson asks for; Enter shows the way; Space pauses; Escape leaves.</source>
-        <translation>Übung %1 gestartet. Machen Sie die Klicks, die die Lektion verlangt; die Eingabetaste zeigt den Weg; die Leertaste hält an; Esc beendet die Übung.</translation>
-    </message>
-    <message>
         <source>You did %1 of %2 steps by yourself.</source>
         <translation>Sie haben %1 von %2 Schritten selbst geschafft.</translation>
     </message>
@@ -1901,6 +1897,26 @@ nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leerta
     <message>
         <source>Welcome to Folvane Live Demo</source>
         <translation>Willkommen zur Folvane-Live-Demo</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>&amp;Zeig es mir</translation>
+    </message>
+    <message>
+        <source>Shows where the step&apos;s click goes; the step is then not yours.</source>
+        <translation>Zeigt, wohin der Klick dieses Schritts geht; der Schritt zählt dann nicht als Ihrer.</translation>
+    </message>
+    <message>
+        <source>%1 practice started. Make the clicks the lesson asks for; H shows the way; Space pauses; Escape leaves.</source>
+        <translation>Übung %1 gestartet. Machen Sie die Klicks, die die Lektion verlangt; H zeigt den Weg; die Leertaste hält an; Esc beendet die Übung.</translation>
+    </message>
+    <message>
+        <source>H or Show me shows the way.</source>
+        <translation>H oder „Zeig es mir“ zeigt den Weg.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
     </message>
 </context>
 </TS>

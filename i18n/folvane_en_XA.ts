@@ -1813,10 +1813,6 @@ after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pa
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 practice started. Make the clicks the lesson asks for; Enter shows the way; Space pauses; Escape leaves.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You did %1 of %2 steps by yourself.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1894,6 +1890,26 @@ after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pa
     </message>
     <message>
         <source>Welcome to Folvane Live Demo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows where the step&apos;s click goes; the step is then not yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 practice started. Make the clicks the lesson asks for; H shows the way; Space pauses; Escape leaves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H or Show me shows the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

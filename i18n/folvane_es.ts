@@ -1819,10 +1819,6 @@ a los 10 s verá dónde; a los 20 s o con Intro, verá el camino. La barra espac
         <translation>Repite la lección para que usted haga los clics.</translation>
     </message>
     <message>
-        <source>%1 practice started. Make the clicks the lesson asks for; Enter shows the way; Space pauses; Escape leaves.</source>
-        <translation>Ha comenzado la práctica de %1. Haga los clics que pide la lección; Intro muestra el camino; la barra espaciadora pausa; Esc sale.</translation>
-    </message>
-    <message>
         <source>You did %1 of %2 steps by yourself.</source>
         <translation>Ha hecho %1 de %2 pasos sin ayuda.</translation>
     </message>
@@ -1901,6 +1897,26 @@ a los 10 s verá dónde; a los 20 s o con Intro, verá el camino. La barra espac
     <message>
         <source>Welcome to Folvane Live Demo</source>
         <translation>Bienvenido a la demostración en vivo de Folvane</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>&amp;Muéstremelo</translation>
+    </message>
+    <message>
+        <source>Shows where the step&apos;s click goes; the step is then not yours.</source>
+        <translation>Muestra dónde va el clic del paso; entonces el paso ya no cuenta como suyo.</translation>
+    </message>
+    <message>
+        <source>%1 practice started. Make the clicks the lesson asks for; H shows the way; Space pauses; Escape leaves.</source>
+        <translation>Ha comenzado la práctica de %1. Haga los clics que pide la lección; H muestra el camino; la barra espaciadora pausa; Esc sale.</translation>
+    </message>
+    <message>
+        <source>H or Show me shows the way.</source>
+        <translation>H o «Muéstremelo» muestra el camino.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
     </message>
 </context>
 </TS>

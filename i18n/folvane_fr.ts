@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Tabs: General, Images, Fonts, Color, Security, Output.</source>
-        <translation>Onglets : Général, Images, Polices, Couleur, Accès, Sortie.</translation>
+        <translation>Onglets&#xa0;: Général, Images, Polices, Couleur, Accès, Sortie.</translation>
     </message>
 </context>
 <context>
@@ -1820,10 +1820,6 @@ Espace met en pause.</translation>
         <translation>Rejoue la leçon pour que vous fassiez vous-même ses clics.</translation>
     </message>
     <message>
-        <source>%1 practice started. Make the clicks the lesson asks for; Enter shows the way; Space pauses; Escape leaves.</source>
-        <translation>%1&#xa0;: l&apos;exercice commence. Faites les clics que demande la leçon&#xa0;; Entrée montre le chemin&#xa0;; Espace met en pause&#xa0;; Échap quitte.</translation>
-    </message>
-    <message>
         <source>You did %1 of %2 steps by yourself.</source>
         <translation>Étapes réussies sans aide&#xa0;: %1 sur %2</translation>
     </message>
@@ -1902,6 +1898,26 @@ Espace met en pause.</translation>
     <message>
         <source>Welcome to Folvane Live Demo</source>
         <translation>Bienvenue dans la démonstration de Folvane</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>&amp;Montrez-moi</translation>
+    </message>
+    <message>
+        <source>Shows where the step&apos;s click goes; the step is then not yours.</source>
+        <translation>Montre où va le clic de l&apos;étape ; l&apos;étape ne compte alors pas comme la vôtre.</translation>
+    </message>
+    <message>
+        <source>%1 practice started. Make the clicks the lesson asks for; H shows the way; Space pauses; Escape leaves.</source>
+        <translation>%1 : l&apos;exercice commence. Faites les clics que demande la leçon ; H montre le chemin ; Espace met en pause ; Échap quitte.</translation>
+    </message>
+    <message>
+        <source>H or Show me shows the way.</source>
+        <translation>H ou « Montrez-moi » montre le chemin.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
     </message>
 </context>
 </TS>

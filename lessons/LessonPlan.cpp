@@ -108,19 +108,31 @@ LessonPlan measure(const Lesson &lesson)
         const std::size_t step = std::size_t(click.step);
         const qsizetype end
             = step + 1 < lesson.steps.size() ? openings[qsizetype(step) + 1] : events.size();
-        std::optional<QPoint> last;
+        std::optional<Event> last;
         for (qsizetype i = openings[qsizetype(step)]; i < end; ++i) {
             if (events[i].kind == Event::Place)
-                last = events[i].point;
+                last = events[i];
         }
         if (!last) {
             plan.problems.append(QStringLiteral("%1, step %2: no motion ends on \"%3\"")
                                      .arg(toQString(lesson.title))
                                      .arg(click.step + 1)
                                      .arg(toQString(click.target->name)));
-            last = QPoint();
+            last = Event { Event::Place, 0ms, {}, {} };
         }
-        plan.clickEnds.append(*last);
+        // The practice asks for the click at the placement that comes at this moment.
+        const auto atThatMoment
+            = std::count_if(events.cbegin() + openings[qsizetype(step)], events.cbegin() + end,
+                [&](const Event &e) { return e.kind == Event::Place && e.at == last->at; });
+        if (atThatMoment > 1)
+            plan.problems.append(
+                QStringLiteral("%1, step %2: %3 placements end the motion on \"%4\" at once")
+                    .arg(toQString(lesson.title))
+                    .arg(click.step + 1)
+                    .arg(atThatMoment)
+                    .arg(toQString(click.target->name)));
+        plan.clickEnds.append(last->point);
+        plan.clickTimes.append(last->at);
     }
     return plan;
 }

@@ -17,10 +17,13 @@ struct LessonPlan
 {
     QList<std::chrono::milliseconds> stepStarts;
     std::chrono::milliseconds length { 0 };
-    // For each of the lesson's click steps: where its last glide or step run ends (slide points).
+    // For each of the lesson's click steps: where its last glide or step run ends (window points),
+    // and when, on the lesson's clock.
     QList<QPoint> clickEnds;
-    // What went wrong: a step whose slide the lesson never brings, or a click step without a
-    // motion. Empty for a plan that holds.
+    QList<std::chrono::milliseconds> clickTimes;
+    // What went wrong: a step whose slide the lesson never brings, a click step without a
+    // motion, or one whose motion's end shares its moment with another placement. Empty for a
+    // plan that holds.
     QStringList problems;
 
     // How long step `index` is on screen while the lesson plays; the last one, until it ends.

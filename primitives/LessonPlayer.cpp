@@ -115,7 +115,7 @@ void LessonPlayer::startTimeline()
 void LessonPlayer::sleep(std::chrono::milliseconds duration)
 {
     if (m_mode == Mode::Replay) {
-        if (m_replayClock.now() - m_replayStart < m_stepStarts.value(m_replayTo)) {
+        if (m_replayClock.now() - m_replayStart < stepStart(m_replayTo)) {
             m_replayClock.sleep(duration);
             return;
         }
@@ -214,6 +214,8 @@ void LessonPlayer::goLive()
 {
     m_mode = Mode::Live;
     m_lessonTime = m_replayClock.now() - m_replayStart;
+    // The steps before it are behind the learner: their clicks are asked for no more.
+    m_askedStep = std::max(m_askedStep, m_replayTo - 1);
     m_window.setUpdatesEnabled(true);
     m_window.repaint();
     if (m_pointer)
@@ -226,6 +228,10 @@ void LessonPlayer::goLive()
 
 void LessonPlayer::announce()
 {
+    if (m_mode == Mode::Replay) {
+        goLive(); // tells the step
+        return;
+    }
     if (m_mode != Mode::Live)
         return;
     const int now = step();
@@ -242,7 +248,7 @@ const LessonPlayer::PracticeClick *LessonPlayer::pendingClick() const
         return &m_practice[m_askedClick];
     // A glide that the next slide follows at once ends as that step begins, in the step before.
     const int now = step();
-    const bool atAStart = m_stepStarts.value(now) == m_lessonTime;
+    const bool atAStart = stepStart(now) == m_lessonTime;
     for (const PracticeClick &click : m_practice) {
         if ((click.step == now || (atAStart && click.step == now - 1)) && m_askedStep < click.step)
             return &click;
@@ -271,16 +277,16 @@ void LessonPlayer::showTheWay()
 }
 
 // The pointer is the learner's: the lesson's motion is kept to be shown if need be, and the end of
-// the step's click motion is where the learner is asked for the click.
+// the step's click motion, found by its time on the lesson's clock (the window may have moved
+// since the lesson took the point), is where the learner is asked for the click.
 void LessonPlayer::practicePlacement(QPoint screenPos)
 {
     const PracticeClick *click = pendingClick();
-    const QPoint windowPoint = screenPos - onScreen(QPoint(0, 0));
-    if (click && windowPoint == click->end) {
+    if (click && m_lessonTime == click->at) {
         ask(*click);
         return;
     }
-    m_motion.append({ windowPoint, std::chrono::milliseconds(0) });
+    m_motion.append({ screenPos - onScreen(QPoint(0, 0)), std::chrono::milliseconds(0) });
     m_afterPlacement = true;
 }
 
@@ -290,56 +296,77 @@ void LessonPlayer::ask(const PracticeClick &click)
     m_askedClick = &click - m_practice.constData();
     m_asking = true;
     bool outlined = false;
-    const auto done = qScopeGuard([&] {
+    const auto finish = [&] {
         m_asking = false;
         m_answer = Answer::None;
         m_wrongClicks = 0;
-        m_motion.clear();
-        m_afterPlacement = false;
         if (outlined && onOutline)
             onOutline(click, false);
+        outlined = false;
         if (onHint)
             onHint(nullptr);
+    };
+    const auto interrupted = qScopeGuard([&] {
+        if (m_asking)
+            finish();
     });
     if (onAsk)
         onAsk(click);
-    // Time spent waiting, pauses left out; when the outline goes again.
+    // Time spent waiting, pauses left out; when the hint came.
     auto waited = 0ms;
-    auto outlineEnd = 0ms;
-    bool hinted = false;
-    for (;;) {
-        if (m_answer == Answer::Clicked)
-            break;
-        if (m_answer == Answer::ShowMe || waited >= showAfter)
-            break;
-        if (m_wrongClicks > 0 || (!hinted && waited >= hintAfter)) {
-            hinted |= waited >= hintAfter;
-            m_wrongClicks = 0;
+    std::optional<std::chrono::milliseconds> hintedAt;
+    while (m_answer == Answer::None) {
+        if (!hintedAt && (m_wrongClicks > 0 || waited >= hintAfter)) {
+            hintedAt = waited;
             if (onHint)
                 onHint(&click);
-            if (!outlined && onOutline)
-                onOutline(click, true);
-            outlined = true;
-            outlineEnd = waited + outlineTime;
         }
-        if (outlined && waited >= outlineEnd) {
-            if (onOutline)
-                onOutline(click, false);
-            outlined = false;
+        m_wrongClicks = 0;
+        auto next = hintAfter - waited;
+        if (hintedAt) {
+            const auto phase = (waited - *hintedAt) % (2 * blinkTime);
+            const bool on = phase < blinkTime;
+            if (on != outlined && onOutline)
+                onOutline(click, on);
+            outlined = on;
+            next = blinkTime - phase % blinkTime;
         }
-        auto next = (hinted ? showAfter : hintAfter) - waited;
-        if (outlined)
-            next = std::min(next, outlineEnd - waited);
+        // Each wait counts from its own start: one that a click ends early leaves nothing owed
+        // to the next.
+        m_desktop.startTimeline();
         waited += m_desktop.sleepTakingInput(next,
             [this] { return !requested() && m_answer == Answer::None && m_wrongClicks == 0; });
         if (requested())
             settle();
     }
-    m_byLearner[m_askedClick] = m_answer == Answer::Clicked;
-    m_asking = false;
-    if (m_answer != Answer::Clicked)
-        showMotion(click.end);
+    const bool byLearner = m_answer == Answer::Clicked;
+    m_byLearner[m_askedClick] = byLearner;
+    finish();
+    if (byLearner) {
+        skipTo(click.step + 1);
+        return;
+    }
+    showMotion(click.end);
+    m_motion.clear();
+    m_afterPlacement = false;
     m_desktop.startTimeline();
+}
+
+// What the learner's click opens comes at once: the rest of the step, the demonstration's outline
+// around what was clicked and its pause, goes by as a replay does.
+void LessonPlayer::skipTo(int step)
+{
+    m_replayTo = step;
+    m_replayStart = m_replayClock.now() - m_lessonTime;
+    m_mode = Mode::Replay;
+    m_motion.clear();
+    m_afterPlacement = false;
+    m_window.setUpdatesEnabled(false);
+}
+
+std::chrono::milliseconds LessonPlayer::stepStart(int step) const
+{
+    return step < m_stepStarts.size() ? m_stepStarts[step] : std::chrono::milliseconds::max();
 }
 
 // The lesson shows the way: the pointer goes along the motion the lesson made, as in the

@@ -25,11 +25,12 @@ class QWidget;
 //
 // In practice mode the learner makes the lesson's clicks. The pointer is the learner's: the
 // lesson's placements do not move it, their waits go by as in the demonstration. Where a step's
-// glide or step run ends on the step's click target, the player waits for the learner's click
-// there instead, like a pause: the lesson's schedule after it is shifted, never shortened. A click
-// inside the target goes on with the lesson; a click elsewhere, and 10 s without one, blink the
-// target's outline and hint the words; after 20 s, or when the learner asks, the lesson shows the
-// way, moving the pointer along the motion the lesson made, and goes on.
+// glide or step run ends on the step's click target, the player asks for the learner's click and
+// waits for it, like a pause. A click inside the target answers at once: the rest of the step goes
+// by unseen and the next step begins. A click elsewhere, or 10 s without one, hints: from then on
+// the target's outline blinks until the step is done. No time limit takes the step from the
+// learner: only when the learner asks does the lesson show the way, moving the pointer along the
+// motion the lesson made, and go on from there; that step is then not the learner's.
 class LessonPlayer : public Desktop
 {
 public:
@@ -47,17 +48,17 @@ public:
     struct PracticeClick
     {
         int step; // the step it ends
-        QPoint end; // where the lesson's motion in that step ends: the moment to ask for it
+        QPoint end; // where the lesson's motion in that step ends
+        std::chrono::milliseconds at; // when it ends on the lesson's clock: the moment to ask
         QRect target; // the control to click
         PracticeTargets::Click click;
         QString words; // what asks for it
     };
 
-    // How long a practice step waits for the learner before the hint, and before showing the way.
+    // How long a practice step waits for the learner before the hint; how long the target's
+    // outline is on, and then off, as it blinks from the hint on.
     static constexpr std::chrono::milliseconds hintAfter { 10000 };
-    static constexpr std::chrono::milliseconds showAfter { 20000 };
-    // How long the target's outline stays after a wrong click or the hint.
-    static constexpr std::chrono::milliseconds outlineTime { 500 };
+    static constexpr std::chrono::milliseconds blinkTime { 500 };
 
     LessonPlayer(Desktop &live, QWidget &window);
 
@@ -88,7 +89,8 @@ public:
     // lesson's next one. Outside a lesson they do nothing.
     void togglePause();
     // Tells the step the lesson has reached, unless told already (the lesson's end reaches its
-    // last step with no wait of its own).
+    // last step with no wait of its own). A lesson played again that ends before the step asked
+    // for is on screen from here.
     void announce();
     void goToStep(int step);
     void stop(Interrupted::Reason reason);
@@ -105,8 +107,8 @@ public:
     // Called when a step gone to is reached, before its step is told: what the lesson said while
     // it was played again up to there is no news.
     std::function<void()> onLanded;
-    // In practice mode: a click is asked for; the hint for it is shown, or hidden (null); the
-    // target's outline is drawn on the picture, or the picture restored.
+    // In practice mode: a click is asked for; the hint for it is shown, or the ask is over (null);
+    // the target's outline is drawn on the picture, or the picture restored.
     std::function<void(const PracticeClick &click)> onAsk;
     std::function<void(const PracticeClick *click)> onHint;
     std::function<void(const PracticeClick &click, bool drawn)> onOutline;
@@ -129,10 +131,14 @@ private:
     void settle();
     void hold();
     void goLive();
+    // Plays the lesson on in virtual time, nothing painted, up to the start of `step`.
+    void skipTo(int step);
+    // When `step` starts on the lesson's clock; never, for a step beyond the last.
+    std::chrono::milliseconds stepStart(int step) const;
     // The step's practice click, when the lesson is in a step with one not asked for yet.
     const PracticeClick *pendingClick() const;
     void practicePlacement(QPoint screenPos);
-    // Waits for the learner's click, hinting and showing the way as it goes.
+    // Waits for the learner's click, hinting as it goes, or the request to be shown the way.
     void ask(const PracticeClick &click);
     void showMotion(QPoint end);
     // A window point where the window is now, on the screen.

@@ -120,6 +120,9 @@ void TForm1::BeginLesson()
 
 void TForm1::EndLesson()
 {
+    // The last step first: a lesson played again up to a step it ends in is on screen from here,
+    // and what it said on the way is no news; what follows is.
+    m_player.announce();
     Button1->setText(tr("&Back"));
     Button1->show();
     Label1->hide();
@@ -128,7 +131,6 @@ void TForm1::EndLesson()
     // makes Qt hide where the focus is; it is shown again.
     Button1->setFocus();
     setAttribute(Qt::WA_KeyboardFocusChange);
-    m_player.announce();
     m_narrator.say(tr("Lesson finished. Back returns to the lesson menu."));
 }
 

@@ -3,6 +3,7 @@
 #include "lessons/LessonPlan.h"
 #include "platform/Application.h"
 #include "shell/Language.h"
+#include "shell/Strip.h"
 #include "slidedata/SlideGeometry.h"
 
 #include <QAccessibleWidget>
@@ -89,9 +90,13 @@ void TForm1::createControls()
     m_pausedMarker->setObjectName(QStringLiteral("Paused"));
     m_pausedMarker->setAutoFillBackground(true);
     m_pausedMarker->setMargin(4);
-    m_pausedMarker->adjustSize();
-    m_pausedMarker->move(574 - m_pausedMarker->width(), 539 + (25 - m_pausedMarker->height()) / 2);
+    Strip::placeTo(m_pausedMarker, Strip::markerRight);
     m_pausedMarker->hide();
+    // Where the learner is, at the strip's left during a lesson.
+    m_stepOf = new QLabel(this);
+    m_stepOf->setObjectName(QStringLiteral("StepOf"));
+    m_stepOf->setMargin(4);
+    m_stepOf->hide();
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -108,8 +113,11 @@ void TForm1::followPlayer()
     m_player.onPause = [this](bool paused) { showPaused(paused); };
     m_player.onLanded = [this] { m_narrator.restate(); };
     m_player.onStep = [this](int step) {
-        if (m_lastLesson && step >= 0 && std::size_t(step) < m_lastLesson->steps.size())
-            m_narrator.say(LessonSteps::tr(m_lastLesson->steps[std::size_t(step)].line));
+        if (!m_lastLesson || step < 0 || std::size_t(step) >= m_lastLesson->steps.size())
+            return;
+        showStep(step, int(m_lastLesson->steps.size()));
+        m_narrator.say(m_stepOf->text() + u'.');
+        m_narrator.say(LessonSteps::tr(m_lastLesson->steps[std::size_t(step)].line));
     };
 }
 
@@ -117,7 +125,8 @@ void TForm1::followPlayer()
 void TForm1::routeInput()
 {
     setTabOrder(Button1, m_tryItYourself);
-    setTabOrder(m_tryItYourself, Button3);
+    setTabOrder(m_tryItYourself, m_showMe);
+    setTabOrder(m_showMe, Button3);
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, Button5);
     setTabOrder(Button5, Button6);
@@ -140,6 +149,7 @@ void TForm1::routeInput()
     connectClick(Button5, &TForm1::Button5Click);
     connectClick(Button6, &TForm1::Button6Click);
     connectClick(m_tryItYourself, &TForm1::TryItYourselfClick);
+    connect(m_showMe, &QPushButton::clicked, this, [this] { m_player.showTheWay(); });
 }
 
 TForm1::~TForm1()
@@ -206,7 +216,10 @@ void TForm1::playLesson(const Lesson &lesson, bool practice)
     // or nothing, and never presses Exit, which Tab, its access key or the mouse reach.
     Image1->setFocusPolicy(Qt::TabFocus);
     Image1->setFocus();
+    m_showMe->setVisible(practice);
     const auto done = qScopeGuard([this] {
+        m_stepOf->hide();
+        m_showMe->hide();
         Image1->setActions({});
         Image1->setFocusPolicy(Qt::NoFocus);
         if (focusWidget() == Image1)
@@ -259,6 +272,14 @@ void TForm1::showPaused(bool paused)
 {
     m_pausedMarker->setVisible(paused);
     m_hint->setVisible(!paused && !m_hint->text().isEmpty());
+    m_showMe->setVisible(!paused && m_player.practising() && m_player.playing());
+}
+
+void TForm1::showStep(int step, int steps)
+{
+    m_stepOf->setText(tr("Step %1 of %2").arg(step + 1).arg(steps));
+    Strip::placeFrom(m_stepOf, Strip::left);
+    m_stepOf->show();
 }
 
 // Space or P holds the lesson and goes on; Right goes to the next step, Left to the one before,
@@ -282,10 +303,10 @@ QList<TForm1::LessonControl> TForm1::lessonControls()
         { { Qt::Key_Escape }, false,
             { tr("Leave lesson"), tr("Returns to the lesson menu"), QStringLiteral("Escape"),
                 [this] { m_player.stop(LessonPlayer::Interrupted::Stop); } } },
-        // Enter or H ("show me"): the lesson shows the way to the practice step's click.
-        { { Qt::Key_Return, Qt::Key_Enter, Qt::Key_H }, false,
+        // H ("show me"): the lesson shows the way to the practice step's click.
+        { { Qt::Key_H }, false,
             { tr("Show the way"), tr("Shows where the practice step's click goes, and goes on"),
-                QStringLiteral("Return"), [this] { m_player.showTheWay(); } },
+                QStringLiteral("H"), [this] { m_player.showTheWay(); } },
             true },
     };
 }
@@ -326,10 +347,10 @@ void TForm1::ShowWelcome()
 
 // Ends the program at once from the menu, and only after the running lesson's last step from
 // inside one, the window on screen until then; a lesson that the learner holds (paused, or
-// waiting for a practice click) is not waited for.
+// practised: the learner makes its steps) is not waited for.
 void TForm1::Button3Click()
 {
-    if (m_player.holding())
+    if (m_player.holding() || m_player.practising())
         m_player.stop(LessonPlayer::Interrupted::Quit);
     Application::terminate();
 }

@@ -99,7 +99,9 @@ private:
     QList<LessonPlayer::PracticeClick> practiceClicks(const Lesson &lesson) const;
     void TryItYourselfClick();
     void TryItYourselfMouseMove();
-    void showHint(const LessonPlayer::PracticeClick *click);
+    // The words that ask for `click` on the strip, as the ask or as the hint; none for null.
+    void showAsk(const LessonPlayer::PracticeClick *click, bool hint);
+    static QString howToBeShown();
     void showTargetOutline(const LessonPlayer::PracticeClick &click, bool drawn);
     // At a lesson's end: "Try it yourself", and after a practice how it went.
     void showLessonEnd();
@@ -109,6 +111,8 @@ private:
     // The keys of a running lesson; false for any other key, or when no lesson runs.
     bool lessonKey(QKeyEvent *event);
     void showPaused(bool paused);
+    // "Step N of M" at the strip's left.
+    void showStep(int step, int steps);
     void describeControls();
 
     Narrator m_narrator; // tells assistive technology what the lessons show
@@ -117,8 +121,10 @@ private:
     std::unique_ptr<Lessons> m_lessons; // on the picture, through the player
     const QList<LessonControl> m_lessonControls = lessonControls();
     QLabel *m_pausedMarker = nullptr; // on the strip beside Back and Exit while a lesson is held
+    QLabel *m_stepOf = nullptr; // on the strip's left during a lesson: "Step N of M"
     QPushButton *m_tryItYourself = nullptr; // beside Back: the lesson played last, in practice
-    QLabel *m_hint = nullptr; // on the strip beside Exit: what the practice step asks for
+    QLabel *m_hint = nullptr; // on the strip beside "Show me": what the practice step asks for
+    QPushButton *m_showMe = nullptr; // beside Exit during a practice: shows the way
     QLabel *m_practiceResult = nullptr; // on the strip at a practice's end
     QImage m_beneathOutline; // the picture where the practice target's outline is drawn
     const Lesson *m_lastLesson = nullptr; // the lesson played last

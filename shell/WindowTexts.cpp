@@ -1,15 +1,15 @@
 #include "shell/WindowTexts.h"
 
 #include "lessons/Lessons.h"
+#include "shell/Strip.h"
 #include "shell/Unit1.h"
+#include "slidedata/SlideGeometry.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
 
 namespace {
 
-// The leftmost column a marker on the strip may take: inside the window's frame.
-constexpr int stripLeft = 3;
 // The description's lines end where they start from the window's edge, and its last line ends
 // above the slide's bottom edge, clear of the strip below.
 constexpr int descriptionRightMargin = 40;
@@ -39,10 +39,24 @@ QString buttonProblem(const QPushButton *button, const QString &caption)
     return QStringLiteral("%1 px wide in a button's %2 px").arg(width).arg(label.width());
 }
 
-// A label on the strip, right-aligned where the window puts it, must start inside the window.
-QString stripProblem(const QLabel *label)
+// A label on the strip, right-aligned where the window puts it, must start inside the window, and
+// right of what stands left of it (`leftOf`).
+QString stripProblem(const QLabel *label, const QWidget *leftOf = nullptr)
 {
-    if (label->x() >= stripLeft)
+    const QRect place = label->geometry();
+    const int pictureBottom
+        = SlideGeometry::slideOrigin.y() + SlideGeometry::slideSize.height() - 1;
+    if (place.top() <= pictureBottom || place.bottom() >= label->parentWidget()->height())
+        return QStringLiteral("rows %1 to %2, beyond the strip between the picture and the "
+                              "window's bottom edge")
+            .arg(place.top())
+            .arg(place.bottom());
+    if (leftOf && label->x() <= leftOf->geometry().right())
+        return QStringLiteral("starts at x %1, over %2, which ends at x %3")
+            .arg(label->x())
+            .arg(leftOf->objectName())
+            .arg(leftOf->geometry().right());
+    if (label->x() >= Strip::left)
         return {};
     return QStringLiteral("starts at x %1, left of the window's edge").arg(label->x());
 }
@@ -124,16 +138,26 @@ QList<Text> of(TForm1 &form)
             pictureProblem(canvas.textRect(caption.at.x(), caption.at.y(), text), picture) });
     }
 
-    // The strip's markers, each placed as the window places it.
+    // The strip's markers, each placed as the window places it, right of "Step N of M" with the
+    // most steps a lesson has.
+    std::size_t mostSteps = 0;
+    for (const Lesson &lesson : lessons)
+        mostSteps = std::max(mostSteps, lesson.steps.size());
+    form.showStep(int(mostSteps) - 1, int(mostSteps));
+    texts.append({ QStringLiteral("step"), form.m_stepOf->text(), {} });
     texts.append({ QStringLiteral("Paused marker"), form.m_pausedMarker->text(),
-        stripProblem(form.m_pausedMarker) });
+        stripProblem(form.m_pausedMarker, form.m_stepOf) });
     for (const PracticeTargets::Target *target : PracticeTargets::targets) {
-        LessonPlayer::PracticeClick click { 0, {}, target->rect, target->click,
+        LessonPlayer::PracticeClick click { 0, {}, {}, target->rect, target->click,
             PracticeTargets::tr(target->words) };
-        form.showHint(&click);
-        texts.append({ QStringLiteral("Hint"), form.m_hint->text(), stripProblem(form.m_hint) });
+        for (const bool hint : { false, true }) {
+            form.showAsk(&click, hint);
+            texts.append({ hint ? QStringLiteral("hint") : QStringLiteral("ask"),
+                form.m_hint->text(), stripProblem(form.m_hint, form.m_stepOf) });
+        }
     }
-    form.showHint(nullptr);
+    form.showAsk(nullptr, false);
+    form.m_stepOf->hide();
 
     // The practice's result, with the most click steps a lesson has.
     int mostClicks = 0;

@@ -324,7 +324,8 @@ void TestControls::stepKeysLandOnTheStepsStart()
             // Told at its first wait: the slide and the step, none of what the lesson said
             // while it was played again up to there.
             const LessonSteps::Step &reached = steps.steps[std::size_t(*landing)];
-            const QString told = SlideWords::slideText(LessonSteps::toQString(reached.slide)) + u' '
+            const QString told = SlideWords::slideText(LessonSteps::toQString(reached.slide))
+                + QStringLiteral(" Step %1 of %2. ").arg(*landing + 1).arg(count)
                 + LessonSteps::toQString(reached.line);
             if (m_form->Image1->accessibleDescription() != told)
                 misspoken.append(m_form->Image1->accessibleDescription());

@@ -256,12 +256,19 @@ void TestLanguages::lessonsTellEverythingTranslated()
         if (told.isEmpty() || told.last() != description)
             told.append(description);
     };
-    desktop.onSleep = note;
     desktop.onPump = note;
     QTest::mouseClick(lessonButton(*form, QStringLiteral("Printer Properties")), Qt::LeftButton);
     QCoreApplication::processEvents();
     note();
-    // The practice plays in virtual time: each click is shown the way after its wait.
+    // The practice plays in virtual time: each click waits for its hint, and is then shown the
+    // way.
+    const FormProbe probe(*form);
+    desktop.onSleep = [&] {
+        note();
+        if (probe.player().asking()
+            && form->findChild<QLabel *>(QStringLiteral("Hint"))->font().bold())
+            QTest::keyClick(form->focusWidget(), Qt::Key_H);
+    };
     QTest::keyClick(form.get(), Qt::Key_T);
     QCoreApplication::processEvents();
     note();
@@ -350,6 +357,8 @@ void TestLanguages::practiceTakesTheLanguagesControl()
             && form->Image1->accessibleDescription().contains(asked)) {
             ++clicked;
             QTest::mouseClick(form->Image1, Qt::LeftButton, {}, beyondEnglish);
+        } else if (probe.player().asking()) {
+            QTest::keyClick(form->focusWidget(), Qt::Key_H);
         }
     };
     form->findChild<QPushButton *>(QStringLiteral("TryItYourself"))->click();

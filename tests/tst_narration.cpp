@@ -173,9 +173,11 @@ void TestNarration::lessonIsToldStepByStep_data()
                                         "lesson. ");
     // What is said between two waits is published as one: the start and the first slide, a
     // slide and the outline blinked on it at once, a glide's end and the slide that follows it;
-    // each step's line at its first wait.
+    // each step's place and line at its first wait.
     const auto step = [](const char *lesson, std::size_t index) {
-        return u' ' + LessonSteps::toQString(lessonByTitle(lesson)->steps[index].line);
+        const auto &steps = lessonByTitle(lesson)->steps;
+        return QStringLiteral(" Step %1 of %2. ").arg(index + 1).arg(steps.size())
+            + LessonSteps::toQString(steps[index].line);
     };
     const char *pp = "Printer Properties";
     QTest::newRow(pp) << pp

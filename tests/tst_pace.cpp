@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "support/ClockedDesktop.h"
 #include "support/Fixtures.h"
 
 #include <QtTest>
@@ -23,47 +24,6 @@ Step wait(int ms)
     return { Step::Wait, ms };
 }
 const Step start { Step::Start };
-
-// The system desktop on a clock that only working and sleeping move.
-class ClockedDesktop : public SystemDesktop
-{
-public:
-    Clock::time_point at {};
-    // Working time that each placement of the pointer takes.
-    std::chrono::milliseconds placing { 0 };
-    // Called at the end of every wait, with the wait asked for.
-    std::function<void(std::chrono::milliseconds asked)> onWait;
-
-    void placePointer(QPoint screenPos) override
-    {
-        at += placing;
-        SystemDesktop::placePointer(screenPos);
-    }
-    void sleep(std::chrono::milliseconds duration) override
-    {
-        SystemDesktop::sleep(duration);
-        if (onWait)
-            onWait(duration);
-    }
-    std::chrono::milliseconds sleepTakingInput(
-        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override
-    {
-        const auto slept = SystemDesktop::sleepTakingInput(duration, goOn);
-        if (onWait)
-            onWait(duration);
-        return slept;
-    }
-
-protected:
-    Clock::time_point now() const override { return at; }
-    void sleepUntil(Clock::time_point due) override { at = std::max(at, due); }
-    // The events posted meanwhile come at once; nothing else comes before the wait is due.
-    void handleEventsUntil(Clock::time_point due) override
-    {
-        QCoreApplication::processEvents();
-        at = std::max(at, due);
-    }
-};
 
 } // namespace
 

@@ -29,22 +29,6 @@ Qt::MouseButton buttonFor(const PracticeTargets::Target &target)
     return target.click == Click::Right ? Qt::RightButton : Qt::LeftButton;
 }
 
-bool isRed(const QImage &picture, QPoint slidePoint)
-{
-    return picture.pixel(slidePoint) == qRgb(255, 0, 0);
-}
-
-// The outline around the target's control, one pixel outside it, on the picture: checked at the
-// middle of each of its four sides.
-bool outlined(const QImage &picture, const PracticeTargets::Target &target)
-{
-    const QRect box = target.rect.adjusted(-1, -1, 1, 1);
-    const QPoint middle = box.center();
-    return isRed(picture, { box.left(), middle.y() }) && isRed(picture, { box.right(), middle.y() })
-        && isRed(picture, { middle.x(), box.top() })
-        && isRed(picture, { middle.x(), box.bottom() });
-}
-
 bool anyRed(const QImage &picture)
 {
     for (int y = 0; y < picture.height(); ++y) {
@@ -72,10 +56,11 @@ private slots:
     void clicksEndInsideTheirTargets();
     void edgesOfEveryTarget_data();
     void edgesOfEveryTarget();
-    void hintAtTenSecondsWayAtTwenty();
-    void enterShowsTheWayAtOnce();
+    void wayShownWhenAskedAlongTheLessonsMotion();
+    void askedWayIsShownAtOnce();
     void tryItYourselfAfterALesson();
-    void exitWhileWaitingEndsAtOnce();
+    void exitEndsAtOnce_data();
+    void exitEndsAtOnce();
 
 private:
     // Plays the lesson's demonstration, then "Try it yourself": `onAsk` is called at every wait
@@ -230,7 +215,9 @@ void TestPractice::edgesOfEveryTarget()
         }
         if (!outside) {
             QCOMPARE(m_form->Image1->accessibleDescription(), text(target.words));
-            if (anyRed(m_form->Image1->picture()) || hint()->isVisible())
+            if (!hint()->isVisible() || hint()->text() != text(target.words))
+                wrong.append(name + QStringLiteral(": the words not on the strip at the ask"));
+            if (anyRed(m_form->Image1->picture()) || hint()->font().bold())
                 wrong.append(name + QStringLiteral(": hinted before any click"));
             outside = &click;
             if (inward.isNull())
@@ -242,7 +229,8 @@ void TestPractice::edgesOfEveryTarget()
         }
         if (!outlined(m_form->Image1->picture(), target))
             wrong.append(name + QStringLiteral(": no outline after a click outside"));
-        if (!hint()->isVisible() || hint()->text() != text(target.words))
+        if (!hint()->isVisible() || !hint()->font().bold()
+            || !hint()->text().startsWith(text(target.words) + u'\n'))
             wrong.append(name + QStringLiteral(": no hint after a click outside"));
         outside = nullptr;
         done.append(&click);
@@ -261,10 +249,10 @@ void TestPractice::edgesOfEveryTarget()
     QVERIFY2(!result->autoFillBackground(), "the result is plain text, not a box");
 }
 
-// Left alone, each step hints at 10 s (outline for 500 ms, the words on the strip) and at 20 s
-// shows the way: the pointer goes along the lesson's own motion, 50 or 150 ms apart, to the
-// target; the lesson then goes on, and no step counts as the learner's.
-void TestPractice::hintAtTenSecondsWayAtTwenty()
+// Left alone, each step hints at 10 s (the words in the hint's style, the outline blinking) and
+// waits; asked with H at 30 s, it shows the way: the pointer goes along the lesson's own motion,
+// 50 or 150 ms apart, to the target; the lesson then goes on, and no step counts as the learner's.
+void TestPractice::wayShownWhenAskedAlongTheLessonsMotion()
 {
     const QString lesson = QStringLiteral("Printer Properties");
     TimelineRecorder demo(*m_form, *m_desktop);
@@ -291,22 +279,23 @@ void TestPractice::hintAtTenSecondsWayAtTwenty()
                 wrong.append(QStringLiteral("not told: ") + text(click->target->words));
         }
         const bool outline = outlined(m_form->Image1->picture(), *click->target);
-        const bool hinted = hint()->isVisible();
+        const bool hinted = hint()->font().bold();
         const QString name = text(click->target->name);
-        if (since() < 10s && (outline || hinted))
-            wrong.append(name + QStringLiteral(": hinted before 10 s"));
-        if (since() == 10s && !(outline && hinted))
-            wrong.append(name + QStringLiteral(": no hint at 10 s"));
-        if (since() >= 10500ms && outline)
-            wrong.append(name + QStringLiteral(": outline left after 10.5 s"));
-        if (since() > 10s && !hinted)
-            wrong.append(name + QStringLiteral(": hint gone before the way is shown"));
+        const bool blinkOn = since() >= 10s && (since() - 10s) % 1000ms < 500ms;
+        if (hinted != (since() >= 10s))
+            wrong.append(
+                name + QStringLiteral(": hinted %1 at %2 ms").arg(hinted).arg(since().count()));
+        if (outline != blinkOn)
+            wrong.append(
+                name + QStringLiteral(": outline %1 at %2 ms").arg(outline).arg(since().count()));
+        if (since() == 30s)
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
     };
     QTest::keyClick(m_form.get(), Qt::Key_T);
     QCOMPARE(wrong, QStringList());
     QCOMPARE(asks.size(), 4);
 
-    // The pointer moves only to show the way, from 20 s after each ask, along the lesson's motion.
+    // The pointer moves only to show the way, from H on, along the lesson's motion.
     const QList<std::chrono::milliseconds> &starts
         = planOf(*lessonByTitle(lesson.toStdString())).stepStarts;
     QList<RecordingDesktop::Event> places;
@@ -329,7 +318,7 @@ void TestPractice::hintAtTenSecondsWayAtTwenty()
             const RecordingDesktop::Event &place = places[next++];
             QCOMPARE(place.position - m_form->pos(), moment.point);
             // As far from the way's start as in the lesson from its motion's start.
-            QCOMPARE(place.at - (ask.at + 20s), moment.at - motion.first().at);
+            QCOMPARE(place.at - (ask.at + 30s), moment.at - motion.first().at);
         }
     }
     QCOMPARE(next, places.size());
@@ -338,26 +327,30 @@ void TestPractice::hintAtTenSecondsWayAtTwenty()
     QVERIFY(!anyRed(m_form->Image1->picture()));
 }
 
-// Enter shows the way at once, at every click: a practice finished without a mouse.
-void TestPractice::enterShowsTheWayAtOnce()
+// H, or "Show me" on the strip, shows the way at once, at every click.
+void TestPractice::askedWayIsShownAtOnce()
 {
     const QString lesson = QStringLiteral("Printing Preferences");
     QList<std::chrono::milliseconds> asks;
     qsizetype placesBefore = 0;
     QStringList wrong;
+    auto *showMe = m_form->findChild<QPushButton *>(QStringLiteral("ShowMe"));
     practise(lesson, [&](const PracticeSteps::ClickStep &click) {
         if (!asks.isEmpty() && asks.last() == m_desktop->now) {
-            wrong.append(text(click.target->name) + QStringLiteral(": still asked after Enter"));
+            wrong.append(text(click.target->name) + QStringLiteral(": still asked"));
             return;
         }
         asks.append(m_desktop->now);
         placesBefore = m_desktop->count(RecordingDesktop::Event::Place);
-        QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
+        if (asks.size() % 2)
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
+        else if (showMe->isVisible())
+            QTest::mouseClick(showMe, Qt::LeftButton);
     });
     QCOMPARE(wrong, QStringList());
     QCOMPARE(asks.size(), 9);
     QVERIFY(placesBefore > 0);
-    // The way shown from the moment Enter was pressed.
+    // The way shown from the moment it was asked for.
     for (std::chrono::milliseconds at : asks) {
         const auto first = std::find_if(m_desktop->events.begin(), m_desktop->events.end(),
             [&](const RecordingDesktop::Event &e) {
@@ -367,6 +360,7 @@ void TestPractice::enterShowsTheWayAtOnce()
         QCOMPARE(first->at, at);
     }
     QVERIFY(m_form->Button1->isVisible());
+    QVERIFY(!showMe->isVisible());
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->text(),
         QStringLiteral("You did 0 of 9 steps by yourself."));
 }
@@ -407,13 +401,22 @@ void TestPractice::tryItYourselfAfterALesson()
     QVERIFY(!tryItYourself()->isVisible());
 }
 
-// Exit while the practice waits for a click ends the program at once, as while paused.
-void TestPractice::exitWhileWaitingEndsAtOnce()
+void TestPractice::exitEndsAtOnce_data()
 {
+    QTest::addColumn<bool>("asking");
+    QTest::newRow("while the practice waits for a click") << true;
+    QTest::newRow("between two asks") << false;
+}
+
+// Exit in a practice ends the program at once, wherever the practice is, as while paused.
+void TestPractice::exitEndsAtOnce()
+{
+    QFETCH(bool, asking);
     QTest::mouseClick(m_form->Button6, Qt::LeftButton);
     std::chrono::milliseconds exitAt { -1 };
     m_desktop->onSleep = [&] {
-        if (FormProbe(*m_form).player().asking() && exitAt < 0ms) {
+        const LessonPlayer &player = FormProbe(*m_form).player();
+        if (player.practising() && player.asking() == asking && exitAt < 0ms) {
             exitAt = m_desktop->now;
             QTest::mouseClick(m_form->Button3, Qt::LeftButton);
         }

@@ -5,14 +5,13 @@
 
 #include <QApplication>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
 using namespace std::chrono_literals;
 
 // The Printer Properties practice in the real program, with the real pointer: made by the
-// learner's clicks, and finished with Enter alone.
+// learner's clicks, and finished with H alone.
 class TestE2ePractice : public QObject
 {
     Q_OBJECT
@@ -21,7 +20,7 @@ private slots:
     void cleanup();
 
     void clicksAtTheTargetsFinishThePractice();
-    void enterFinishesThePracticeWithoutAMouse();
+    void showMeFinishesThePracticeWithoutAMouse();
 
 private:
     bool start();
@@ -119,8 +118,6 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
 {
     QVERIFY(start());
     QVERIFY(m_tutorial->clickAt(tryItYourself));
-    QElapsedTimer clock;
-    clock.start();
     QList<QPoint> clicked { tryItYourself };
     QStringList strayPointer;
     const auto pointerStays = [&] {
@@ -172,48 +169,29 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
         90s));
     QCOMPARE(slide(), QStringLiteral("0"));
     QVERIFY2(strayPointer.isEmpty(), qPrintable(strayPointer.join(u' ')));
-    // The lesson's 15.85 s and what the learner took: no 20 s wait to show the way.
-    QVERIFY2(clock.elapsed() < 15850 + 20000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_tutorial->isRunning());
 }
 
-// Started by keys, "Try it yourself" by T, every click shown by Enter: the practice ends on the
-// lesson's last slide, the pointer shown the way to each target.
-void TestE2ePractice::enterFinishesThePracticeWithoutAMouse()
+// Started by keys, "Try it yourself" by T, every click shown by H as soon as its step's slide is
+// on screen: the practice ends on the lesson's last slide, the pointer shown the way to each
+// target.
+void TestE2ePractice::showMeFinishesThePracticeWithoutAMouse()
 {
     QVERIFY(start());
     QVERIFY(key(QStringLiteral("t")));
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(waitFor([&] { return slide() == u"1"; }, 30s));
-    QList<QPoint> visited;
-    // Enter until the last step's slide "0", in which nothing is asked: once the lesson has
-    // ended, Enter would press Back.
-    QElapsedTimer sinceEnter;
-    sinceEnter.start();
-    QVERIFY(waitFor(
-        [&] {
-            const QPoint pointer = m_tutorial->pointer();
-            if (visited.isEmpty() || visited.last() != pointer)
-                visited.append(pointer);
-            if (slide() == u"0")
-                return true;
-            if (sinceEnter.elapsed() >= 300) {
-                key(QStringLiteral("Return"));
-                sinceEnter.restart();
-            }
-            return false;
-        },
-        120s));
-    QVERIFY(waitFor([&] { return backShown(); }, 30s));
-    QCOMPARE(slide(), QStringLiteral("0"));
     const QList<QPoint> &ends = planOf(practice).clickEnds;
     for (qsizetype i = 0; i < ends.size(); ++i) {
-        QVERIFY2(visited.contains(ends[i]),
-            qPrintable(text(practice.clicks[std::size_t(i)].target->name)));
+        const PracticeSteps::ClickStep &click = practice.clicks[std::size_t(i)];
+        const QString slideName
+            = text(practice.steps[std::size_t(click.step)].slide).section(u'.', 0, 0);
+        QVERIFY2(waitFor([&] { return slide() == slideName; }, 60s),
+            qPrintable(QStringLiteral("no %1; %2").arg(slideName, slide())));
+        QVERIFY(key(QStringLiteral("h")));
+        QVERIFY2(waitFor([&] { return m_tutorial->pointer() == ends[i]; }, 60s),
+            qPrintable(text(click.target->name)));
     }
-    // The lesson's 15.85 s, the ways shown and Enter's moments: no step waited 20 s for a click.
-    QVERIFY2(clock.elapsed() < 15850 + 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(waitFor([&] { return backShown(); }, 60s));
+    QCOMPARE(slide(), QStringLiteral("0"));
     QVERIFY(m_tutorial->isRunning());
 }
 

@@ -100,6 +100,16 @@ QByteArray compressedBitmap(const QImage &picture, int bitCount)
     return bytes + runs;
 }
 
+bool outlined(const QImage &picture, const PracticeTargets::Target &target)
+{
+    const auto isRed
+        = [&](QPoint slidePoint) { return picture.pixel(slidePoint) == qRgb(255, 0, 0); };
+    const QRect box = target.rect.adjusted(-1, -1, 1, 1);
+    const QPoint middle = box.center();
+    return isRed({ box.left(), middle.y() }) && isRed({ box.right(), middle.y() })
+        && isRed({ middle.x(), box.top() }) && isRed({ middle.x(), box.bottom() });
+}
+
 QImage onScreen(QWidget *window)
 {
     return window->screen()

@@ -25,6 +25,10 @@ void removeSlide(const QString &name);
 // of one colour, each row closed by an end-of-line mark and the last by the end-of-bitmap mark.
 QByteArray compressedBitmap(const QImage &picture, int bitCount);
 
+// Whether the practice target's outline, one pixel outside its control, is drawn on the picture:
+// checked at the middle of each of its four sides.
+bool outlined(const QImage &picture, const PracticeTargets::Target &target);
+
 // What the screen shows of the window: the window's last flushed content, not a fresh rendering.
 QImage onScreen(QWidget *window);
 
