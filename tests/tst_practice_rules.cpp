@@ -194,9 +194,11 @@ void TestPracticeRules::clickAfterAStepGoneTo_data()
     QTest::addColumn<QString>("result");
     const QList<int> right3 { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right };
     QTest::newRow("Right to the Fonts step, the Images tab clicked: the step before's")
-        << right3 << "Images tab" << "You did 0 of 9 steps by yourself.";
+        << right3 << "Images tab"
+        << "You did 0 of 9 steps by yourself.";
     QTest::newRow("Right to the Fonts step, the Fonts tab clicked")
-        << right3 << "Fonts tab" << "You did 1 of 9 steps by yourself.";
+        << right3 << "Fonts tab"
+        << "You did 1 of 9 steps by yourself.";
     QTest::newRow("Left back to the Fonts step, the Images tab clicked")
         << (right3 + QList<int> { Qt::Key_Right, Qt::Key_Left }) << "Images tab"
         << "You did 0 of 9 steps by yourself.";
@@ -211,7 +213,8 @@ void TestPracticeRules::clickAfterAStepGoneTo()
     const Lesson &lesson = lessonNamed("printing-preferences");
     const Clock::time_point start = demonstrate(lesson);
     for (qsizetype i = 0; i < keys.size(); ++i)
-        m_desktop->schedule(start + (i + 1) * 100ms, [this, key = keys[i]] { press(Qt::Key(key)); });
+        m_desktop->schedule(
+            start + (i + 1) * 100ms, [this, key = keys[i]] { press(Qt::Key(key)); });
     const PracticeSteps::ClickStep *target = nullptr;
     for (const PracticeSteps::ClickStep &click : lesson.clicks) {
         if (LessonSteps::toQString(click.target->name) == clicked)
@@ -235,8 +238,8 @@ void TestPracticeRules::lastStepGoneTo_data()
     QTest::addColumn<bool>("practice");
     QTest::addColumn<QString>("said"); // besides the end's words
     for (const Lesson &lesson : lessons) {
-        QTest::addRow("%s", lesson.name.data()) << LessonSteps::toQString(lesson.name) << false
-                                                << QString();
+        QTest::addRow("%s", lesson.name.data())
+            << LessonSteps::toQString(lesson.name) << false << QString();
         QTest::addRow("%s, practised", lesson.name.data())
             << LessonSteps::toQString(lesson.name) << true
             << QStringLiteral("You did 0 of %1 steps by yourself.").arg(lesson.clicks.size());
@@ -283,8 +286,8 @@ void TestPracticeRules::windowMovedDuringAStep()
     const Clock::time_point start = demonstrate(lesson);
     const Clock::time_point ask = askOf(lesson, start, 0);
     const QPoint printer = lesson.clicks[0].target->rect.translated(slideOrigin).center();
-    m_desktop->schedule(
-        ask + std::chrono::milliseconds(movedAt), [this] { m_form->move(m_form->pos() + QPoint(175, 40)); });
+    m_desktop->schedule(ask + std::chrono::milliseconds(movedAt),
+        [this] { m_form->move(m_form->pos() + QPoint(175, 40)); });
     bool asked = false;
     m_desktop->schedule(ask + 1s, [&] {
         asked = player().asking() && player().step() == 0;
