@@ -7,13 +7,91 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
 namespace {
+
+// A part of the picture that stands for a control, for as long as the picture's list of parts is
+// the one it was made for.
+class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    PartInterface(TImage *image, int index)
+        : m_image(image)
+        , m_index(index)
+        , m_generation(image->partsGeneration())
+    { }
+
+    bool isValid() const override
+    {
+        return m_image && m_image->partsGeneration() == m_generation
+            && m_index < m_image->parts().size();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_image->window()->windowHandle(); }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_image);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? part().name : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        return QRect(m_image->mapToGlobal(part().rect.topLeft()), part().rect.size());
+    }
+    QAccessible::Role role() const override { return part().role; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = m_image->hasFocus() && m_image->focusedPart() == m_index;
+        state.invisible = !m_image->isVisible();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction(), showMenuAction() }; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            m_image->clickPart(m_index, Qt::LeftButton);
+        else if (name == showMenuAction())
+            m_image->clickPart(m_index, Qt::RightButton);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return { QStringLiteral("Return") };
+        if (name == showMenuAction())
+            return { QStringLiteral("Shift+F10") };
+        return {};
+    }
+
+private:
+    const TImage::Part &part() const { return m_image->parts()[m_index]; }
+
+    QPointer<TImage> m_image;
+    int m_index;
+    int m_generation;
+};
 
 // Assistive technology is told that the image is a picture, not an empty filler, and is offered
 // the picture's own actions after the widget's.
@@ -54,8 +132,48 @@ public:
                       : QAccessibleWidget::keyBindingsForAction(name);
     }
 
+    int childCount() const override { return int(image()->parts().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (m_generation != image()->partsGeneration()) {
+            for (const QAccessible::Id id : std::as_const(m_parts))
+                QAccessible::deleteAccessibleInterface(id);
+            m_parts.clear();
+            m_generation = image()->partsGeneration();
+        }
+        while (m_parts.size() <= index)
+            m_parts.append(QAccessible::registerAccessibleInterface(
+                new PartInterface(image(), int(m_parts.size()))));
+        return QAccessible::accessibleInterface(m_parts[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child)
+                return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return image()->hasFocus() ? child(image()->focusedPart()) : nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+
 private:
     TImage *image() const { return static_cast<TImage *>(widget()); }
+
+    mutable QList<QAccessible::Id> m_parts; // the children made for the parts' list
+    mutable int m_generation = -1;
 
     const TImage::Action *find(const QString &name) const
     {
@@ -247,4 +365,63 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
+    // The focus mark: a blue frame two pixels wide, clear of the part by one pixel, inside a
+    // white one, so that it shows on any slide.
+    if (hasFocus() && m_focusedPart >= 0) {
+        const QRect part = m_parts[m_focusedPart].rect;
+        painter.setPen(Qt::NoPen);
+        for (const auto &[grow, colour] :
+            { std::pair { 4, QColor(Qt::white) }, std::pair { 3, QColor(0x00, 0x47, 0xc2) } }) {
+            const QRect outer = part.adjusted(-grow, -grow, grow, grow);
+            const QRect inner = outer.adjusted(2, 2, -2, -2);
+            painter.setBrush(colour);
+            painter.drawRect(QRect(outer.topLeft(), QSize(outer.width(), 2)));
+            painter.drawRect(
+                QRect(QPoint(outer.left(), inner.bottom() + 1), QSize(outer.width(), 2)));
+            painter.drawRect(QRect(QPoint(outer.left(), inner.top()), QSize(2, inner.height())));
+            painter.drawRect(
+                QRect(QPoint(inner.right() + 1, inner.top()), QSize(2, inner.height())));
+        }
+    }
+}
+
+void TImage::setParts(QList<Part> parts)
+{
+    m_parts = std::move(parts);
+    ++m_partsGeneration;
+    m_focusedPart = -1;
+    update();
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TImage::focusPart(int index)
+{
+    m_focusedPart = index >= 0 && index < m_parts.size() ? index : -1;
+    update();
+    if (m_focusedPart < 0 || !hasFocus())
+        return;
+    if (QAccessibleInterface *part
+        = QAccessible::queryAccessibleInterface(this)->child(m_focusedPart)) {
+        QAccessibleEvent event(part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TImage::clickPart(int index, Qt::MouseButton button)
+{
+    if (index >= 0 && index < m_parts.size())
+        emit partClicked(index, button);
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    focusPart(m_focusedPart);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -110,14 +111,37 @@ public:
     // description already reads so.
     void announce(const QString &text);
 
+    // Places on the picture that stand for controls of their own: assistive technology finds them
+    // as the picture's children, each with its name and role, and can press them (a left click)
+    // or open their menu (a right click); the keyboard focuses them one at a time, with a mark
+    // around the one focused while the picture has the focus.
+    struct Part
+    {
+        QString name;
+        QAccessible::Role role;
+        QRect rect; // in the picture's pixels
+    };
+    void setParts(QList<Part> parts);
+    const QList<Part> &parts() const { return m_parts; }
+    // Bumped by every setParts: a child that assistive technology holds is good for one list.
+    int partsGeneration() const { return m_partsGeneration; }
+    // The part focused (an index into parts()), or none (-1).
+    void focusPart(int index);
+    int focusedPart() const { return m_focusedPart; }
+    // A click on a part, as assistive technology or the keyboard asks for it.
+    void clickPart(int index, Qt::MouseButton button);
+
 signals:
     // For assistive technology: a new picture, and what the canvas drew on it.
     void pictureChanged();
     void figureDrawn(const QRect &box); // the pixels an outline covers
     void textDrawn(const QString &text);
+    void partClicked(int index, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setPicture(QImage picture, const QString &name = QString());
@@ -127,4 +151,7 @@ private:
     TCanvas m_canvas { m_picture, *this }; // after m_picture, which it draws on
     bool m_autoSize = false;
     QList<Action> m_actions;
+    QList<Part> m_parts;
+    int m_partsGeneration = 0;
+    int m_focusedPart = -1;
 };

@@ -194,6 +194,7 @@ void LessonPlayer::hold()
 {
     m_pauseAsked = false;
     m_paused = true;
+    m_desktop.releasePointer();
     if (onPause)
         onPause(true);
     m_desktop.waitForInput([this] { return !requested(); });
@@ -382,6 +383,8 @@ void LessonPlayer::showMotion(QPoint end)
         waitOutsideLesson(wait);
     }
     m_desktop.placePointer(onScreen(end));
+    // The way is shown: the pointer is the learner's again.
+    m_desktop.releasePointer();
 }
 
 QPoint LessonPlayer::onScreen(QPoint windowPoint) const

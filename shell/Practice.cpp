@@ -2,6 +2,7 @@
 
 #include "lessons/LessonPlan.h"
 #include "shell/Strip.h"
+#include "slidedata/SlideControls.h"
 
 namespace {
 
@@ -18,6 +19,26 @@ void styleAsHint(QLabel *label, bool hint)
         palette.setColor(QPalette::WindowText, QColor(0x6b, 0x3a, 0x00));
     }
     label->setPalette(palette);
+}
+
+QAccessible::Role accessibleRole(SlideControls::Role role)
+{
+    switch (role) {
+    case SlideControls::Role::Icon:
+        return QAccessible::Graphic;
+    case SlideControls::Role::ListItem:
+        return QAccessible::ListItem;
+    case SlideControls::Role::Menu:
+    case SlideControls::Role::MenuItem:
+        return QAccessible::MenuItem;
+    case SlideControls::Role::Tab:
+        return QAccessible::PageTab;
+    case SlideControls::Role::Button:
+        return QAccessible::Button;
+    case SlideControls::Role::ComboBox:
+        return QAccessible::ComboBox;
+    }
+    return QAccessible::NoRole;
 }
 
 } // namespace
@@ -59,6 +80,64 @@ void TForm1::createPracticeControls()
     m_player.onOutline = [this](const LessonPlayer::PracticeClick &click, bool drawn) {
         showTargetOutline(click, drawn);
     };
+
+    // In practice the slide's controls are the picture's parts, which the keyboard and assistive
+    // technology click as the learner's mouse does.
+    connect(Image1, &TImage::pictureChanged, this, [this] {
+        if (m_player.practising() && m_player.playing())
+            placeSlideControls();
+    });
+    connect(Image1, &TImage::partClicked, this, [this](int index, Qt::MouseButton button) {
+        if (m_player.practising() && m_player.playing())
+            m_player.learnerClicked(Image1->parts()[index].rect.center() + Image1->pos(), button);
+    });
+}
+
+// The controls of the slide on show, where its language lays them out.
+void TForm1::placeSlideControls()
+{
+    const std::string slide = Image1->pictureName().toStdString();
+    const std::string language = m_lessons->slideLanguage().toStdString();
+    QList<TImage::Part> parts;
+    for (const SlideControls::Control &control : SlideControls::controls) {
+        if (SlideControls::shows(control, slide))
+            parts.append({ SlideControls::nameOf(control), accessibleRole(control.role),
+                SlideGeometry::inLanguage(control.rect, language) });
+    }
+    Image1->setParts(parts);
+}
+
+// Tab and Shift+Tab go from one of the slide's controls to the next, and on past the last to the
+// window's buttons; Enter is a left click on the control focused, Shift+F10 or the Menu key a
+// right click. False for any other key.
+bool TForm1::slideControlKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int focused = Image1->focusedPart();
+    const int key = event->key();
+    if ((key == Qt::Key_Tab && modifiers == Qt::NoModifier) || key == Qt::Key_Backtab) {
+        const int next = focused + (key == Qt::Key_Tab ? 1 : -1);
+        const int from = key == Qt::Key_Tab ? 0 : int(Image1->parts().size()) - 1;
+        const int to = focused < 0 ? from : next;
+        if (to < 0 || to >= Image1->parts().size()) {
+            Image1->focusPart(-1);
+            return false; // on to the window's buttons
+        }
+        Image1->focusPart(to);
+        return true;
+    }
+    if (focused < 0)
+        return false;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        Image1->clickPart(focused, Qt::LeftButton);
+        return true;
+    }
+    if ((key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)
+        || (key == Qt::Key_Menu && modifiers == Qt::NoModifier)) {
+        Image1->clickPart(focused, Qt::RightButton);
+        return true;
+    }
+    return false;
 }
 
 // The targets where the slides on show draw them: in the language whose slides they are.

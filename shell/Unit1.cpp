@@ -220,6 +220,7 @@ void TForm1::playLesson(const Lesson &lesson, bool practice)
     const auto done = qScopeGuard([this] {
         m_stepOf->hide();
         m_showMe->hide();
+        Image1->setParts({});
         Image1->setActions({});
         Image1->setFocusPolicy(Qt::NoFocus);
         if (focusWidget() == Image1)
@@ -280,6 +281,8 @@ void TForm1::showStep(int step, int steps)
     m_stepOf->setText(tr("Step %1 of %2").arg(step + 1).arg(steps));
     Strip::placeFrom(m_stepOf, Strip::left);
     m_stepOf->show();
+    // On screen with the step's first wait, as the picture is.
+    m_stepOf->repaint();
 }
 
 // Space or P holds the lesson and goes on; Right goes to the next step, Left to the one before,
@@ -417,6 +420,17 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && lessonKey(static_cast<QKeyEvent *>(event)))
         return true;
+    if (event->type() == QEvent::KeyPress && watched == Image1 && m_player.practising()
+        && m_player.playing() && slideControlKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    // Tab into the picture reaches the slide's first control, Shift+Tab its last.
+    if (event->type() == QEvent::FocusIn && watched == Image1 && !Image1->parts().isEmpty()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason)
+            Image1->focusPart(0);
+        else if (reason == Qt::BacktabFocusReason)
+            Image1->focusPart(int(Image1->parts().size()) - 1);
+    }
     // In practice a click on the slide is the learner's answer to the step's click; the second
     // press of a double click is none, its first press has answered.
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)

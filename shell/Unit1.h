@@ -97,6 +97,8 @@ private:
     // Exit, and the line that ends a practice.
     void createPracticeControls();
     QList<LessonPlayer::PracticeClick> practiceClicks(const Lesson &lesson) const;
+    void placeSlideControls();
+    bool slideControlKey(QKeyEvent *event);
     void TryItYourselfClick();
     void TryItYourselfMouseMove();
     // The words that ask for `click` on the strip, as the ask or as the hint; none for null.

@@ -2,6 +2,7 @@
 
 #include "SlideText.h"
 #include "slidedata/PracticeTargets.h"
+#include "slidedata/SlideControls.h"
 #include "slidedata/SlideWords.h"
 
 #include <algorithm>
@@ -29,6 +30,14 @@ QStringList practiceProblems(const QString &slide, const QList<QRect> &controls)
             continue;
         problems.append(QStringLiteral("%1: the practice target \"%2\" is no control's rectangle")
                             .arg(slide, toQString(target->name)));
+    }
+    const std::string language = SlideText::language.toStdString();
+    for (const SlideControls::Control &control : SlideControls::controls) {
+        if (!SlideControls::shows(control, slide.toStdString())
+            || controls.contains(SlideGeometry::inLanguage(control.rect, language)))
+            continue;
+        problems.append(QStringLiteral("%1: the slide's control \"%2\" is no control's rectangle")
+                            .arg(slide, toQString(control.name)));
     }
     return problems;
 }

@@ -4,9 +4,10 @@
 #include <QRect>
 #include <QStringList>
 
-// What is wrong with the practice targets on `slide`, drawn with its controls laid out at
-// `controls` (slide points): a target that is not a control's own rectangle. Empty when all is
-// well. (Where the lessons' clicks end on the targets, the lessons' own check holds.)
+// What is wrong with the practice targets and the controls a learner reaches on `slide`, drawn
+// with its controls laid out at `controls` (slide points): one that is not a control's own
+// rectangle. Empty when all is well. (Where the lessons' clicks end on the targets, the lessons'
+// own check holds.)
 QStringList practiceProblems(const QString &slide, const QList<QRect> &controls);
 
 // Targets on slides that are not drawn at all (`drawn`), which no slide would check.

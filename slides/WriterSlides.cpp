@@ -537,7 +537,8 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
     scene.place(
         makeButton(SlideText::tr("Find Printer...")), Print::cancelButton.translated(0, -27));
     //: A button of 110 pixels: about 15 characters.
-    scene.place(makeButton(SlideText::tr("Cancel")), Print::cancelButton);
+    auto *cancel = scene.place(makeButton(SlideText::tr("Cancel")), Print::cancelButton);
+    scene.expectAt(QStringLiteral("Cancel button"), cancel, Print::cancelButton);
     //: A check box of 120 pixels: about 16 characters.
     scene.place(makeCheck(SlideText::tr("Print to file"), false), QRect(114, 453, 120, 18));
 }

@@ -1,3 +1,4 @@
+#include "lessons/LessonPlan.h"
 #include "platform/Application.h"
 #include "platform/DrawnPointer.h"
 #include "support/Fixtures.h"
@@ -308,7 +309,18 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
     // system pointer at once, and nothing is drawn until the lesson shows the way.
     std::optional<bool> drawnAtFirstWait;
     std::optional<Qt::CursorShape> systemPointerAtFirstWait;
+    // The way shown as soon as asked for: the pointer is the learner's again once it has reached
+    // the target.
+    const QList<QPoint> &ends = planOf(*lessonByTitle("Printer Properties")).clickEnds;
+    qsizetype ways = 0;
+    QStringList keptAfterTheWay;
     desktop.onSleep = [&] {
+        if (ways > 0 && pointer->hotSpot() == ends[ways - 1])
+            keptAfterTheWay.append(QString::number(desktop.now.count()));
+        if (FormProbe(*form).player().asking()) {
+            ++ways;
+            QTest::keyClick(form->Image1, Qt::Key_H);
+        }
         if (drawnAtFirstWait)
             return;
         drawnAtFirstWait = pointer->isVisible() || pointer->hotSpot();
@@ -318,6 +330,8 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
     QVERIFY(tryItYourself && tryItYourself->isVisible());
     tryItYourself->click();
     QCOMPARE(drawnAtFirstWait, std::optional<bool>(false));
+    QCOMPARE(ways, ends.size());
+    QCOMPARE(keptAfterTheWay, QStringList());
     QVERIFY(systemPointerAtFirstWait && *systemPointerAtFirstWait != Qt::BlankCursor);
 }
 

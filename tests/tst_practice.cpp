@@ -1,5 +1,6 @@
 #include "lessons/LessonPlan.h"
 #include "platform/Application.h"
+#include "slidedata/SlideControls.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
 #include "support/TimelineRecorder.h"
@@ -56,6 +57,8 @@ private slots:
     void clicksEndInsideTheirTargets();
     void edgesOfEveryTarget_data();
     void edgesOfEveryTarget();
+    void withoutAMouse_data();
+    void withoutAMouse();
     void wayShownWhenAskedAlongTheLessonsMotion();
     void askedWayIsShownAtOnce();
     void tryItYourselfAfterALesson();
@@ -247,6 +250,89 @@ void TestPractice::edgesOfEveryTarget()
     QCOMPARE(
         result->text(), QStringLiteral("You did %1 of %1 steps by yourself.").arg(done.size()));
     QVERIFY2(!result->autoFillBackground(), "the result is plain text, not a box");
+}
+
+void TestPractice::withoutAMouse_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<bool>("keyboard"); // else assistive technology's actions
+    for (const Lesson &lesson : lessons) {
+        QTest::addRow("%s, by Tab and Enter or Shift+F10", lesson.title.data())
+            << text(lesson.title) << true;
+        QTest::addRow("%s, by assistive technology", lesson.title.data())
+            << text(lesson.title) << false;
+    }
+}
+
+// Every step made without a mouse, as the learner's own: by keyboard, Tab from the slide's first
+// control to the target (its focus mark drawn around it), then Enter, or Shift+F10 for a right
+// click; by assistive technology, the picture's child named as the target, pressed or its menu
+// opened.
+void TestPractice::withoutAMouse()
+{
+    QFETCH(QString, lesson);
+    QFETCH(bool, keyboard);
+    QStringList wrong;
+    int marked = 0;
+    const PracticeSteps::ClickStep *last = nullptr;
+    practise(lesson, [&](const PracticeSteps::ClickStep &click) {
+        const PracticeTargets::Target &target = *click.target;
+        if (last == &click) { // not answered: shown the way, so that the practice goes on
+            wrong.append(text(target.name) + QStringLiteral(": not answered"));
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
+            return;
+        }
+        last = &click;
+        const bool right = target.click == Click::Right;
+        if (keyboard) {
+            QWidget *picture = m_form->Image1;
+            if (!picture->hasFocus())
+                wrong.append(text(target.name) + QStringLiteral(": the picture has no focus"));
+            for (int tabs = 0; tabs < 10; ++tabs) {
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_Tab);
+                const int focused = m_form->Image1->focusedPart();
+                if (focused >= 0 && m_form->Image1->parts()[focused].rect == target.rect)
+                    break;
+            }
+            const QImage shown = m_form->Image1->grab().toImage();
+            const QRect mark = target.rect.adjusted(-3, -3, 3, 3);
+            if (shown.pixel(mark.center().x(), mark.top()) == qRgb(0x00, 0x47, 0xc2))
+                ++marked;
+            if (right)
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            else
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
+            return;
+        }
+        // The client knows the control by what the slide shows on it, and its role.
+        const SlideControls::Control *control = nullptr;
+        for (const SlideControls::Control &candidate : SlideControls::controls) {
+            if (SlideControls::shows(candidate, target.slide) && candidate.rect == target.rect)
+                control = &candidate;
+        }
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(m_form->Image1);
+        QList<QAccessibleInterface *> named;
+        for (int i = 0; i < picture->childCount(); ++i) {
+            QAccessibleInterface *child = picture->child(i);
+            if (child->text(QAccessible::Name) == SlideControls::nameOf(*control)
+                && child->role() != QAccessible::NoRole)
+                named.append(child);
+        }
+        if (named.size() != 1) {
+            wrong.append(
+                text(target.name) + QStringLiteral(": %1 children so named").arg(named.size()));
+            return;
+        }
+        named.first()->actionInterface()->doAction(right
+                ? QAccessibleActionInterface::showMenuAction()
+                : QAccessibleActionInterface::pressAction());
+    });
+    QCOMPARE(wrong, QStringList());
+    const auto clicks = lessonByTitle(lesson.toStdString())->clicks.size();
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->text(),
+        QStringLiteral("You did %1 of %1 steps by yourself.").arg(clicks));
+    if (keyboard)
+        QCOMPARE(marked, int(clicks));
 }
 
 // Left alone, each step hints at 10 s (the words in the hint's style, the outline blinking) and
