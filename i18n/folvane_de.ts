@@ -1902,5 +1902,13 @@ nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leerta
         <source>Welcome to Folvane Live Demo</source>
         <translation>Willkommen zur Folvane-Live-Demo</translation>
     </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation>Angesehen. Bester Versuch: %1 von %2 Schritten selbst geschafft.</translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation>Angesehen.</translation>
+    </message>
 </context>
 </TS>

@@ -1896,5 +1896,13 @@ after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pa
         <source>Welcome to Folvane Live Demo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

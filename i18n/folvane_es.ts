@@ -1902,5 +1902,13 @@ a los 10 s verá dónde; a los 20 s o con Intro, verá el camino. La barra espac
         <source>Welcome to Folvane Live Demo</source>
         <translation>Bienvenido a la demostración en vivo de Folvane</translation>
     </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation>Lección vista. Mejor intento: %1 de %2 pasos sin ayuda.</translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation>Lección vista.</translation>
+    </message>
 </context>
 </TS>

@@ -1903,5 +1903,13 @@ Espace met en pause.</translation>
         <source>Welcome to Folvane Live Demo</source>
         <translation>Bienvenue dans la démonstration de Folvane</translation>
     </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation>Leçon suivie. Meilleur essai&#xa0;: %1 sur %2 étapes sans aide.</translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation>Leçon suivie.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,13 @@
 #include "shell/Unit1.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+// The label's rows where the window places it (Unit1.cpp): the first at y 480, three of them.
+constexpr int descriptionTop = 480;
+constexpr int descriptionBottom = descriptionTop + 3 * 16;
 
 QString essentialsDescription()
 {
@@ -37,12 +44,31 @@ QString oneLine(const QString &description)
 }
 
 // The label keeps the text as given; it starts a new line at each CR LF and sizes itself to it.
+// Its last row comes no lower than the third: a description with a row more grows upwards.
 void setDescription(TLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
     label->setText(text);
     label->adjustSize();
+    label->move(label->x(), std::min(descriptionTop, descriptionBottom - label->height()));
+}
+
+// What the learner has done in the lesson, which its descriptions end with; nothing before.
+QString recordWords(const LearnerRecord &record, const Lesson &lesson)
+{
+    if (const std::optional<int> best = record.bestPractice(lesson)) {
+        return TForm1::tr("Watched. Best practice: %1 of %2 by yourself.")
+            .arg(*best)
+            .arg(lesson.clicks.size());
+    }
+    return record.watched(lesson) ? TForm1::tr("Watched.") : QString();
+}
+
+// The description and, after `separator`, what the learner has done in the lesson.
+QString withRecord(const QString &description, const QString &words, const QString &separator)
+{
+    return words.isEmpty() ? description : description + separator + words;
 }
 
 } // namespace
@@ -55,9 +81,7 @@ void TForm1::describeControls()
         "Three self-running lessons on making PDF files with the Folvane printer. A lesson shows "
         "pictures, moves the pointer to where a click would go and marks what it shows; the "
         "picture named Slide tells what it shows."));
-    Button4->setAccessibleDescription(oneLine(essentialsDescription()));
-    Button5->setAccessibleDescription(oneLine(printingPreferencesDescription()));
-    Button6->setAccessibleDescription(oneLine(printerPropertiesDescription()));
+    describeLessons();
     Button1->setAccessibleDescription(tr("Returns to the lesson menu."));
     Button3->setAccessibleDescription(tr("Ends the tutorial."));
     for (QPushButton *lesson : { Button4, Button5, Button6 }) {
@@ -72,19 +96,51 @@ void TForm1::describeControls()
     }
 }
 
+void TForm1::describeLessons()
+{
+    const std::pair<QPushButton *, QString> descriptions[] {
+        { Button4, essentialsDescription() },
+        { Button5, printingPreferencesDescription() },
+        { Button6, printerPropertiesDescription() },
+    };
+    for (const auto &[button, description] : descriptions) {
+        button->setAccessibleDescription(withRecord(
+            oneLine(description), recordWords(m_record, lessonOf(button)), QStringLiteral(" ")));
+    }
+}
+
+void TForm1::keepRecord(const QString &file)
+{
+    m_record.open(file);
+    describeLessons();
+}
+
+void TForm1::recordLessonEnd()
+{
+    m_record.lessonEnded(*m_lastLesson,
+        m_player.practising() ? std::optional(m_player.clicksByLearner()) : std::nullopt);
+    describeLessons();
+}
+
 void TForm1::Button4MouseMove()
 {
-    setDescription(Label1, essentialsDescription());
+    setDescription(Label1,
+        withRecord(essentialsDescription(), recordWords(m_record, lessonOf(Button4)),
+            QStringLiteral("\r\n")));
 }
 
 void TForm1::Button6MouseMove()
 {
-    setDescription(Label1, printerPropertiesDescription());
+    setDescription(Label1,
+        withRecord(printerPropertiesDescription(), recordWords(m_record, lessonOf(Button6)),
+            QStringLiteral("\r\n")));
 }
 
 void TForm1::Button5MouseMove()
 {
-    setDescription(Label1, printingPreferencesDescription());
+    setDescription(Label1,
+        withRecord(printingPreferencesDescription(), recordWords(m_record, lessonOf(Button5)),
+            QStringLiteral("\r\n")));
 }
 
 // Over "Try it yourself" at a lesson's end the label, hidden since the lesson began, says what it

@@ -6,6 +6,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The leftmost column a marker on the strip may take: inside the window's frame.
@@ -86,7 +89,9 @@ QList<Text> of(TForm1 &form)
     texts.append(
         { QStringLiteral("Button1 after a lesson"), back, buttonProblem(form.Button1, back) });
 
-    // The descriptions, each shown in the label as the pointer shows it.
+    // The descriptions, each shown in the label as the pointer shows it: before anything is
+    // recorded, once every lesson has been watched, and once practised with every click step made
+    // by the learner. The label stays below the lesson buttons.
     const QList<std::pair<QString, void (TForm1::*)()>> hovers {
         { QStringLiteral("Label1 over Button4"), &TForm1::Button4MouseMove },
         { QStringLiteral("Label1 over Button5"), &TForm1::Button5MouseMove },
@@ -95,20 +100,37 @@ QList<Text> of(TForm1 &form)
     };
     const int descriptionRight = form.width() - descriptionRightMargin;
     const int descriptionBottom = form.Image1->geometry().bottom();
-    for (const auto &[where, hover] : hovers) {
-        (form.*hover)();
-        const QRect label = form.Label1->geometry();
-        QString problem;
-        if (label.right() >= descriptionRight)
-            problem = QStringLiteral("ends at x %1, past x %2")
-                          .arg(label.right())
-                          .arg(descriptionRight - 1);
-        else if (label.bottom() > descriptionBottom)
-            problem = QStringLiteral("ends at y %1, below the slide's last row %2")
-                          .arg(label.bottom())
-                          .arg(descriptionBottom);
-        texts.append({ where, form.Label1->text(), problem });
-    }
+    const int buttonsBottom = std::max({ form.Button4->geometry().bottom(),
+        form.Button5->geometry().bottom(), form.Button6->geometry().bottom() });
+    const auto measureDescriptions = [&](const QString &state) {
+        for (const auto &[where, hover] : hovers) {
+            (form.*hover)();
+            const QRect label = form.Label1->geometry();
+            QString problem;
+            if (label.right() >= descriptionRight)
+                problem = QStringLiteral("ends at x %1, past x %2")
+                              .arg(label.right())
+                              .arg(descriptionRight - 1);
+            else if (label.bottom() > descriptionBottom)
+                problem = QStringLiteral("ends at y %1, below the slide's last row %2")
+                              .arg(label.bottom())
+                              .arg(descriptionBottom);
+            else if (label.top() <= buttonsBottom)
+                problem = QStringLiteral("starts at y %1, over the lesson buttons ending at y %2")
+                              .arg(label.top())
+                              .arg(buttonsBottom);
+            texts.append({ where + state, form.Label1->text(), problem });
+        }
+    };
+    const LearnerRecord kept = std::exchange(form.m_record, LearnerRecord());
+    measureDescriptions(QString());
+    for (const Lesson &lesson : lessons)
+        form.m_record.lessonEnded(lesson);
+    measureDescriptions(QStringLiteral(", watched"));
+    for (const Lesson &lesson : lessons)
+        form.m_record.lessonEnded(lesson, int(lesson.clicks.size()));
+    measureDescriptions(QStringLiteral(", practised"));
+    form.m_record = kept;
     form.FormMouseMove();
 
     // The texts drawn on the picture: the welcome line, and the lessons' captions where they

@@ -158,6 +158,7 @@ def main():
             started.append(subprocess.Popen(
                 [PROGRAM], env=dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
+                                    XDG_STATE_HOME=os.path.join(home, "state"),
                                     XDG_RUNTIME_DIR=runtime,
                                     CUPS_SERVER=os.path.join(home, "no-print-server"))))
             program = started[-1]

@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -114,7 +116,8 @@ bool TestE2ePractice::start()
 // Each step's target clicked at its centre once its slide shows (the right button for the
 // printer), after a click beside the first target that brings its outline on screen: the practice
 // ends on the lesson's last slide, and the pointer never moved but by the learner: no step was
-// shown the way.
+// shown the way. The user's record, in the home's state folder, has the lesson watched and every
+// step made by the learner.
 void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
 {
     QVERIFY(start());
@@ -175,6 +178,23 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
     // The lesson's 15.85 s and what the learner took: no 20 s wait to show the way.
     QVERIFY2(clock.elapsed() < 15850 + 20000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_tutorial->isRunning());
+
+    const auto recorded = [&] {
+        QFile file(
+            m_tutorial->home() + QStringLiteral("/.local/state/folvane-tutorial/progress.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QStringLiteral("lessons"))
+            .toObject()
+            .value(text(practice.name))
+            .toObject();
+    };
+    const QJsonObject practised { { QStringLiteral("watched"), true },
+        { QStringLiteral("bestPractice"), int(practice.clicks.size()) } };
+    QVERIFY2(waitFor([&] { return recorded() == practised; }, 10s),
+        QJsonDocument(recorded()).toJson().constData());
 }
 
 // Started by keys, "Try it yourself" by T, every click shown by Enter: the practice ends on the
