@@ -1797,13 +1797,6 @@ onglet offre plusieurs options pour créer des fichiers PDF selon vos préféren
         <translation>%1&#xa0;: la leçon commence. Espace met en pause et reprend&#xa0;; les flèches droite et gauche passent à l&apos;étape suivante ou précédente&#xa0;; Échap quitte la leçon.</translation>
     </message>
     <message>
-        <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
-after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation>S&apos;exercer&#xa0;: la leçon recommence, et c&apos;est vous qui cliquez. Cliquez où elle le demande&#xa0;;<byte value="xd"/>
-au bout de 10 s, elle vous montre où&#xa0;; au bout de 20 s ou avec Entrée, elle montre le chemin.<byte value="xd"/>
-Espace met en pause.</translation>
-    </message>
-    <message>
         <source>&amp;Back</source>
         <translation>&amp;Retour</translation>
     </message>
@@ -1910,6 +1903,10 @@ Espace met en pause.</translation>
     <message>
         <source>Watched.</source>
         <translation>Leçon suivie.</translation>
+    </message>
+    <message>
+        <source>Play it again and make the clicks yourself.</source>
+        <translation>Rejouer la leçon en faisant les clics vous-même.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "shell/Unit1.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <optional>
 
@@ -73,6 +75,54 @@ QString withRecord(const QString &description, const QString &words, const QStri
 
 } // namespace
 
+// While the pointer is over a button, a line beside it on the strip says what the button does,
+// over the line that stands there (the practice's result), which comes back when the pointer
+// leaves. The line goes with the button.
+class StripTip : public QLabel
+{
+    Q_OBJECT
+public:
+    StripTip(QPushButton *button, QLabel *covered)
+        : QLabel(button->parentWidget())
+        , m_button(button)
+        , m_covered(covered)
+    {
+        setMargin(covered->margin());
+        hide();
+        button->installEventFilter(this);
+    }
+
+    // Right-aligned 6 pixels left of the button, where the practice's result stands (Practice.cpp),
+    // and centred on the button.
+    void showText(const QString &text)
+    {
+        if (isHidden()) {
+            m_coveredShown = m_covered->isVisible();
+            m_covered->hide();
+        }
+        setText(text);
+        adjustSize();
+        move(m_button->x() - 6 - width(), m_button->y() + (m_button->height() - height()) / 2);
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (isVisible() && (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {
+            hide();
+            if (event->type() == QEvent::Leave && m_coveredShown)
+                m_covered->show();
+        }
+        return false;
+    }
+
+private:
+    QPushButton *m_button;
+    QLabel *m_covered;
+    bool m_coveredShown = false;
+};
+
 // What assistive technology tells of each control beside its name (the window's title, the
 // buttons' captions). A click on a lesson button says the lesson's name before the lesson starts.
 void TForm1::describeControls()
@@ -94,6 +144,8 @@ void TForm1::describeControls()
                                .arg(lesson->text()));
         });
     }
+    auto *tip = new StripTip(m_tryItYourself, m_practiceResult);
+    tip->setObjectName(QStringLiteral("TryItYourselfTip"));
 }
 
 void TForm1::describeLessons()
@@ -143,15 +195,10 @@ void TForm1::Button5MouseMove()
             QStringLiteral("\r\n")));
 }
 
-// Over "Try it yourself" at a lesson's end the label, hidden since the lesson began, says what it
-// does.
+// Over "Try it yourself" at a lesson's end, a line on the strip beside it says what it does.
 void TForm1::TryItYourselfMouseMove()
 {
-    setDescription(Label1,
-        tr("Try it yourself: the lesson again, and you make its clicks. Click where "
-           "it asks;\r\nafter 10 s it shows you where, after 20 s or on Enter it "
-           "shows the way. Space pauses."));
-    Label1->show();
+    findChild<StripTip *>()->showText(tr("Play it again and make the clicks yourself."));
 }
 
 void TForm1::FormMouseMove()
@@ -205,3 +252,5 @@ void TForm1::Button1Click()
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
 }
+
+#include "Menu.moc"

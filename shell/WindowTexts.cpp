@@ -3,6 +3,7 @@
 #include "lessons/Lessons.h"
 #include "shell/Unit1.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -96,7 +97,6 @@ QList<Text> of(TForm1 &form)
         { QStringLiteral("Label1 over Button4"), &TForm1::Button4MouseMove },
         { QStringLiteral("Label1 over Button5"), &TForm1::Button5MouseMove },
         { QStringLiteral("Label1 over Button6"), &TForm1::Button6MouseMove },
-        { QStringLiteral("Label1 over TryItYourself"), &TForm1::TryItYourselfMouseMove },
     };
     const int descriptionRight = form.width() - descriptionRightMargin;
     const int descriptionBottom = form.Image1->geometry().bottom();
@@ -156,6 +156,13 @@ QList<Text> of(TForm1 &form)
         texts.append({ QStringLiteral("Hint"), form.m_hint->text(), stripProblem(form.m_hint) });
     }
     form.showHint(nullptr);
+
+    // What "Try it yourself" does, beside it while the pointer is over it.
+    form.TryItYourselfMouseMove();
+    const auto *tip = form.findChild<QLabel *>(QStringLiteral("TryItYourselfTip"));
+    texts.append({ QStringLiteral("TryItYourself tip"), tip->text(), stripProblem(tip) });
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.m_tryItYourself, &leave);
 
     // The practice's result, with the most click steps a lesson has.
     int mostClicks = 0;
