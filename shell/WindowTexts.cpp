@@ -91,8 +91,9 @@ QList<Text> of(TForm1 &form)
         { QStringLiteral("Button1 after a lesson"), back, buttonProblem(form.Button1, back) });
 
     // The descriptions, each shown in the label as the pointer shows it: before anything is
-    // recorded, once every lesson has been watched, and once practised with every click step made
-    // by the learner. The label stays below the lesson buttons.
+    // recorded, in three rows at most, and in one more once every lesson has been watched, and once
+    // practised with every click step made by the learner. The label stays below the lesson
+    // buttons.
     const QList<std::pair<QString, void (TForm1::*)()>> hovers {
         { QStringLiteral("Label1 over Button4"), &TForm1::Button4MouseMove },
         { QStringLiteral("Label1 over Button5"), &TForm1::Button5MouseMove },
@@ -102,12 +103,15 @@ QList<Text> of(TForm1 &form)
     const int descriptionBottom = form.Image1->geometry().bottom();
     const int buttonsBottom = std::max({ form.Button4->geometry().bottom(),
         form.Button5->geometry().bottom(), form.Button6->geometry().bottom() });
-    const auto measureDescriptions = [&](const QString &state) {
+    const auto measureDescriptions = [&](const QString &state, qsizetype mostRows) {
         for (const auto &[where, hover] : hovers) {
             (form.*hover)();
             const QRect label = form.Label1->geometry();
+            const qsizetype rows = form.Label1->text().count(QStringLiteral("\r\n")) + 1;
             QString problem;
-            if (label.right() >= descriptionRight)
+            if (rows > mostRows)
+                problem = QStringLiteral("takes %1 rows, %2 at most").arg(rows).arg(mostRows);
+            else if (label.right() >= descriptionRight)
                 problem = QStringLiteral("ends at x %1, past x %2")
                               .arg(label.right())
                               .arg(descriptionRight - 1);
@@ -123,13 +127,13 @@ QList<Text> of(TForm1 &form)
         }
     };
     const LearnerRecord kept = std::exchange(form.m_record, LearnerRecord());
-    measureDescriptions(QString());
+    measureDescriptions(QString(), 3);
     for (const Lesson &lesson : lessons)
         form.m_record.lessonEnded(lesson);
-    measureDescriptions(QStringLiteral(", watched"));
+    measureDescriptions(QStringLiteral(", watched"), 4);
     for (const Lesson &lesson : lessons)
         form.m_record.lessonEnded(lesson, int(lesson.clicks.size()));
-    measureDescriptions(QStringLiteral(", practised"));
+    measureDescriptions(QStringLiteral(", practised"), 4);
     form.m_record = kept;
     form.FormMouseMove();
 
