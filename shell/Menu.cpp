@@ -156,8 +156,11 @@ void TForm1::describeLessons()
         { Button6, printerPropertiesDescription() },
     };
     for (const auto &[button, description] : descriptions) {
-        button->setAccessibleDescription(withRecord(
-            oneLine(description), recordWords(m_record, lessonOf(button)), QStringLiteral(" ")));
+        const QString described = withRecord(
+            oneLine(description), recordWords(m_record, lessonOf(button)), QStringLiteral(" "));
+        // Assistive technology hears of every change: only one that says something new.
+        if (button->accessibleDescription() != described)
+            button->setAccessibleDescription(described);
     }
 }
 
@@ -171,7 +174,6 @@ void TForm1::recordLessonEnd()
 {
     m_record.lessonEnded(*m_lastLesson,
         m_player.practising() ? std::optional(m_player.clicksByLearner()) : std::nullopt);
-    describeLessons();
 }
 
 void TForm1::Button4MouseMove()
@@ -239,6 +241,9 @@ void TForm1::Button1Click()
 {
     Button1->hide();
     hideLessonEnd();
+    // The lessons' buttons tell what was done in them as they come back, not during a lesson,
+    // where only the picture speaks.
+    describeLessons();
     Button4->show();
     Button5->show();
     Button6->show();

@@ -111,7 +111,8 @@ private:
     // Places the line that tells how many of the practice's click steps the learner made.
     void showPracticeResult(int byLearner, int clicks);
     void hideLessonEnd();
-    // A lesson played to its end goes into the record, and the lessons' descriptions tell it.
+    // A lesson played to its end goes into the record, which the lessons' descriptions tell from
+    // the menu on.
     void recordLessonEnd();
     void describeLessons();
     // The keys of a running lesson; false for any other key, or when no lesson runs.

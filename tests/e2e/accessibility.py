@@ -209,6 +209,9 @@ def main():
             press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back"))
             check(wait_for(lambda: showing(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON)), 30),
                   "Back returns to the menu")
+            lesson_button = find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON)
+            check(wait_for(lambda: lesson_button.description.endswith(" Watched."), 10),
+                  f"the lesson is described as watched: {lesson_button.description!r}")
             heard.clear()
             press(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON))
 
