@@ -1797,12 +1797,6 @@ Jede Registerkarte bietet mehrere Optionen, um PDF-Dateien nach Ihren Wünschen 
         <translation>Lektion %1 gestartet. Die Leertaste hält an und setzt fort; die Pfeiltasten nach rechts und links gehen zum nächsten und zum vorigen Schritt; Esc verlässt die Lektion.</translation>
     </message>
     <message>
-        <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
-after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation>Selbst ausprobieren: die Lektion noch einmal, und Sie klicken selbst. Klicken Sie, wo sie es verlangt;<byte value="xd"/>
-nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leertaste hält an.</translation>
-    </message>
-    <message>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
@@ -1917,6 +1911,18 @@ nach 10 s zeigt sie, wo, nach 20 s oder mit der Eingabetaste den Weg. Die Leerta
     <message>
         <source>Step %1 of %2</source>
         <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation>Angesehen. Bester Versuch: %1 von %2 Schritten selbst geschafft.</translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation>Angesehen.</translation>
+    </message>
+    <message>
+        <source>Play it again and make the clicks yourself.</source>
+        <translation>Noch einmal abspielen und selbst klicken.</translation>
     </message>
 </context>
 </TS>

@@ -1792,11 +1792,6 @@ Each tab provides several options for generating the PDF files of your preferenc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
-after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1910,6 +1905,18 @@ after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pa
     </message>
     <message>
         <source>Step %1 of %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play it again and make the clicks yourself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1797,12 +1797,6 @@ Cada pestaña ofrece varias opciones para generar los archivos PDF a su gusto.</
         <translation>Ha comenzado la lección %1. La barra espaciadora pausa y reanuda; las flechas derecha e izquierda llevan al paso siguiente y al anterior; Esc sale de la lección.</translation>
     </message>
     <message>
-        <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
-after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation>Inténtelo usted: la lección otra vez, pero los clics los hace usted. Haga clic donde se le pida;<byte value="xd"/>
-a los 10 s verá dónde; a los 20 s o con Intro, verá el camino. La barra espaciadora pausa.</translation>
-    </message>
-    <message>
         <source>&amp;Back</source>
         <translation>&amp;Volver</translation>
     </message>
@@ -1917,6 +1911,18 @@ a los 10 s verá dónde; a los 20 s o con Intro, verá el camino. La barra espac
     <message>
         <source>Step %1 of %2</source>
         <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation>Lección vista. Mejor intento: %1 de %2 pasos sin ayuda.</translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation>Lección vista.</translation>
+    </message>
+    <message>
+        <source>Play it again and make the clicks yourself.</source>
+        <translation>Repetir la lección haciendo usted los clics.</translation>
     </message>
 </context>
 </TS>

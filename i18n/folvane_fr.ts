@@ -1797,13 +1797,6 @@ onglet offre plusieurs options pour créer des fichiers PDF selon vos préféren
         <translation>%1&#xa0;: la leçon commence. Espace met en pause et reprend&#xa0;; les flèches droite et gauche passent à l&apos;étape suivante ou précédente&#xa0;; Échap quitte la leçon.</translation>
     </message>
     <message>
-        <source>Try it yourself: the lesson again, and you make its clicks. Click where it asks;<byte value="xd"/>
-after 10 s it shows you where, after 20 s or on Enter it shows the way. Space pauses.</source>
-        <translation>S&apos;exercer&#xa0;: la leçon recommence, et c&apos;est vous qui cliquez. Cliquez où elle le demande&#xa0;;<byte value="xd"/>
-au bout de 10 s, elle vous montre où&#xa0;; au bout de 20 s ou avec Entrée, elle montre le chemin.<byte value="xd"/>
-Espace met en pause.</translation>
-    </message>
-    <message>
         <source>&amp;Back</source>
         <translation>&amp;Retour</translation>
     </message>
@@ -1905,19 +1898,31 @@ Espace met en pause.</translation>
     </message>
     <message>
         <source>Shows where the step&apos;s click goes; the step is then not yours.</source>
-        <translation>Montre où va le clic de l&apos;étape ; l&apos;étape ne compte alors pas comme la vôtre.</translation>
+        <translation>Montre où va le clic de l&apos;étape&#xa0;; l&apos;étape ne compte alors pas comme la vôtre.</translation>
     </message>
     <message>
         <source>%1 practice started. Make the clicks the lesson asks for; H shows the way; Space pauses; Escape leaves.</source>
-        <translation>%1 : l&apos;exercice commence. Faites les clics que demande la leçon ; H montre le chemin ; Espace met en pause ; Échap quitte.</translation>
+        <translation>%1&#xa0;: l&apos;exercice commence. Faites les clics que demande la leçon&#xa0;; H montre le chemin&#xa0;; Espace met en pause&#xa0;; Échap quitte.</translation>
     </message>
     <message>
         <source>H or Show me shows the way.</source>
-        <translation>H ou « Montrez-moi » montre le chemin.</translation>
+        <translation>H ou «&#xa0;Montrez-moi&#xa0;» montre le chemin.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
         <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Watched. Best practice: %1 of %2 by yourself.</source>
+        <translation>Leçon suivie. Meilleur essai&#xa0;: %1 sur %2 étapes sans aide.</translation>
+    </message>
+    <message>
+        <source>Watched.</source>
+        <translation>Leçon suivie.</translation>
+    </message>
+    <message>
+        <source>Play it again and make the clicks yourself.</source>
+        <translation>Rejouer la leçon en faisant les clics vous-même.</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
 
     SystemDesktop desktop;
     TForm1 form(desktop);
+    form.keepRecord(LearnerRecord::userFile());
     // Where the session does not let a program place the pointer, lessons move one drawn over
     // the window, which owns it.
     if (!systemPointerCanBePlaced())

@@ -1,6 +1,15 @@
 #include "shell/Unit1.h"
 
+#include <QEvent>
+
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+// The label's rows where the window places it (Unit1.cpp): the first at y 480, three of them.
+constexpr int descriptionTop = 480;
+constexpr int descriptionBottom = descriptionTop + 3 * 16;
 
 QString essentialsDescription()
 {
@@ -37,15 +46,82 @@ QString oneLine(const QString &description)
 }
 
 // The label keeps the text as given; it starts a new line at each CR LF and sizes itself to it.
+// Its last row comes no lower than the third: a description with a row more grows upwards.
 void setDescription(TLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
     label->setText(text);
     label->adjustSize();
+    label->move(label->x(), std::min(descriptionTop, descriptionBottom - label->height()));
+}
+
+// What the learner has done in the lesson, which its descriptions end with; nothing before.
+QString recordWords(const LearnerRecord &record, const Lesson &lesson)
+{
+    if (const std::optional<int> best = record.bestPractice(lesson)) {
+        return TForm1::tr("Watched. Best practice: %1 of %2 by yourself.")
+            .arg(*best)
+            .arg(lesson.clicks.size());
+    }
+    return record.watched(lesson) ? TForm1::tr("Watched.") : QString();
+}
+
+// The description and, after `separator`, what the learner has done in the lesson.
+QString withRecord(const QString &description, const QString &words, const QString &separator)
+{
+    return words.isEmpty() ? description : description + separator + words;
 }
 
 } // namespace
+
+// While the pointer is over a button, a line beside it on the strip says what the button does,
+// over the line that stands there (the practice's result), which comes back when the pointer
+// leaves. The line goes with the button.
+class StripTip : public QLabel
+{
+    Q_OBJECT
+public:
+    StripTip(QPushButton *button, QLabel *covered)
+        : QLabel(button->parentWidget())
+        , m_button(button)
+        , m_covered(covered)
+    {
+        setMargin(covered->margin());
+        hide();
+        button->installEventFilter(this);
+    }
+
+    // Right-aligned 6 pixels left of the button, where the practice's result stands (Practice.cpp),
+    // and centred on the button.
+    void showText(const QString &text)
+    {
+        if (isHidden()) {
+            m_coveredShown = m_covered->isVisible();
+            m_covered->hide();
+        }
+        setText(text);
+        adjustSize();
+        move(m_button->x() - 6 - width(), m_button->y() + (m_button->height() - height()) / 2);
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (isVisible() && (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {
+            hide();
+            if (event->type() == QEvent::Leave && m_coveredShown)
+                m_covered->show();
+        }
+        return false;
+    }
+
+private:
+    QPushButton *m_button;
+    QLabel *m_covered;
+    bool m_coveredShown = false;
+};
 
 // What assistive technology tells of each control beside its name (the window's title, the
 // buttons' captions). A click on a lesson button says the lesson's name before the lesson starts.
@@ -55,9 +131,7 @@ void TForm1::describeControls()
         "Three self-running lessons on making PDF files with the Folvane printer. A lesson shows "
         "pictures, moves the pointer to where a click would go and marks what it shows; the "
         "picture named Slide tells what it shows."));
-    Button4->setAccessibleDescription(oneLine(essentialsDescription()));
-    Button5->setAccessibleDescription(oneLine(printingPreferencesDescription()));
-    Button6->setAccessibleDescription(oneLine(printerPropertiesDescription()));
+    describeLessons();
     Button1->setAccessibleDescription(tr("Returns to the lesson menu."));
     Button3->setAccessibleDescription(tr("Ends the tutorial."));
     for (QPushButton *lesson : { Button4, Button5, Button6 }) {
@@ -70,32 +144,63 @@ void TForm1::describeControls()
                                .arg(lesson->text()));
         });
     }
+    auto *tip = new StripTip(m_tryItYourself, m_practiceResult);
+    tip->setObjectName(QStringLiteral("TryItYourselfTip"));
+}
+
+void TForm1::describeLessons()
+{
+    const std::pair<QPushButton *, QString> descriptions[] {
+        { Button4, essentialsDescription() },
+        { Button5, printingPreferencesDescription() },
+        { Button6, printerPropertiesDescription() },
+    };
+    for (const auto &[button, description] : descriptions) {
+        const QString described = withRecord(
+            oneLine(description), recordWords(m_record, lessonOf(button)), QStringLiteral(" "));
+        // Assistive technology hears of every change: only one that says something new.
+        if (button->accessibleDescription() != described)
+            button->setAccessibleDescription(described);
+    }
+}
+
+void TForm1::keepRecord(const QString &file)
+{
+    m_record.open(file);
+    describeLessons();
+}
+
+void TForm1::recordLessonEnd()
+{
+    m_record.lessonEnded(*m_lastLesson,
+        m_player.practising() ? std::optional(m_player.clicksByLearner()) : std::nullopt);
 }
 
 void TForm1::Button4MouseMove()
 {
-    setDescription(Label1, essentialsDescription());
+    setDescription(Label1,
+        withRecord(essentialsDescription(), recordWords(m_record, lessonOf(Button4)),
+            QStringLiteral("\r\n")));
 }
 
 void TForm1::Button6MouseMove()
 {
-    setDescription(Label1, printerPropertiesDescription());
+    setDescription(Label1,
+        withRecord(printerPropertiesDescription(), recordWords(m_record, lessonOf(Button6)),
+            QStringLiteral("\r\n")));
 }
 
 void TForm1::Button5MouseMove()
 {
-    setDescription(Label1, printingPreferencesDescription());
+    setDescription(Label1,
+        withRecord(printingPreferencesDescription(), recordWords(m_record, lessonOf(Button5)),
+            QStringLiteral("\r\n")));
 }
 
-// Over "Try it yourself" at a lesson's end the label, hidden since the lesson began, says what it
-// does.
+// Over "Try it yourself" at a lesson's end, a line on the strip beside it says what it does.
 void TForm1::TryItYourselfMouseMove()
 {
-    setDescription(Label1,
-        tr("Try it yourself: the lesson again, and you make its clicks. Click where "
-           "it asks;\r\nafter 10 s it shows you where, after 20 s or on Enter it "
-           "shows the way. Space pauses."));
-    Label1->show();
+    findChild<StripTip *>()->showText(tr("Play it again and make the clicks yourself."));
 }
 
 void TForm1::FormMouseMove()
@@ -138,6 +243,9 @@ void TForm1::Button1Click()
 {
     Button1->hide();
     hideLessonEnd();
+    // The lessons' buttons tell what was done in them as they come back, not during a lesson,
+    // where only the picture speaks.
+    describeLessons();
     Button4->show();
     Button5->show();
     Button6->show();
@@ -151,3 +259,5 @@ void TForm1::Button1Click()
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
 }
+
+#include "Menu.moc"

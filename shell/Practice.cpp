@@ -207,6 +207,7 @@ void TForm1::showLessonEnd()
     if (!m_lastLesson)
         return;
     m_tryItYourself->show();
+    recordLessonEnd();
     if (!m_player.practising())
         return;
     showPracticeResult(m_player.clicksByLearner(), m_player.practiceClicks());

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "primitives/LessonPlayer.h"
 #include "primitives/Narrator.h"
+#include "shell/LearnerRecord.h"
 #include "shell/WindowTexts.h"
 
 #include <QLabel>
@@ -40,6 +41,10 @@ public:
     // The window's system window is gone (destroyed by another program): a running lesson ends at
     // once, without moving the pointer again.
     void windowGone();
+
+    // Keeps what the learner has done in `file`, starting from what it holds; the lessons'
+    // descriptions end with it. A window given none keeps it for its own life.
+    void keepRecord(const QString &file);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -110,6 +115,10 @@ private:
     // Places the line that tells how many of the practice's click steps the learner made.
     void showPracticeResult(int byLearner, int clicks);
     void hideLessonEnd();
+    // A lesson played to its end goes into the record, which the lessons' descriptions tell from
+    // the menu on.
+    void recordLessonEnd();
+    void describeLessons();
     // The keys of a running lesson; false for any other key, or when no lesson runs.
     bool lessonKey(QKeyEvent *event);
     void showPaused(bool paused);
@@ -117,6 +126,7 @@ private:
     void showStep(int step, int steps);
     void describeControls();
 
+    LearnerRecord m_record; // what the learner has done, lesson by lesson
     Narrator m_narrator; // tells assistive technology what the lessons show
     LessonPlayer m_player; // the learner's pause, steps and leaving, over the narrator
     Desktop &m_desktop; // the desktop given, through the player and the narrator

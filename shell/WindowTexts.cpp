@@ -5,8 +5,12 @@
 #include "shell/Unit1.h"
 #include "slidedata/SlideGeometry.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -100,29 +104,51 @@ QList<Text> of(TForm1 &form)
     texts.append(
         { QStringLiteral("Button1 after a lesson"), back, buttonProblem(form.Button1, back) });
 
-    // The descriptions, each shown in the label as the pointer shows it.
+    // The descriptions, each shown in the label as the pointer shows it: before anything is
+    // recorded, in three rows at most, and in one more once every lesson has been watched, and once
+    // practised with every click step made by the learner. The label stays below the lesson
+    // buttons.
     const QList<std::pair<QString, void (TForm1::*)()>> hovers {
         { QStringLiteral("Label1 over Button4"), &TForm1::Button4MouseMove },
         { QStringLiteral("Label1 over Button5"), &TForm1::Button5MouseMove },
         { QStringLiteral("Label1 over Button6"), &TForm1::Button6MouseMove },
-        { QStringLiteral("Label1 over TryItYourself"), &TForm1::TryItYourselfMouseMove },
     };
     const int descriptionRight = form.width() - descriptionRightMargin;
     const int descriptionBottom = form.Image1->geometry().bottom();
-    for (const auto &[where, hover] : hovers) {
-        (form.*hover)();
-        const QRect label = form.Label1->geometry();
-        QString problem;
-        if (label.right() >= descriptionRight)
-            problem = QStringLiteral("ends at x %1, past x %2")
-                          .arg(label.right())
-                          .arg(descriptionRight - 1);
-        else if (label.bottom() > descriptionBottom)
-            problem = QStringLiteral("ends at y %1, below the slide's last row %2")
-                          .arg(label.bottom())
-                          .arg(descriptionBottom);
-        texts.append({ where, form.Label1->text(), problem });
-    }
+    const int buttonsBottom = std::max({ form.Button4->geometry().bottom(),
+        form.Button5->geometry().bottom(), form.Button6->geometry().bottom() });
+    const auto measureDescriptions = [&](const QString &state, qsizetype mostRows) {
+        for (const auto &[where, hover] : hovers) {
+            (form.*hover)();
+            const QRect label = form.Label1->geometry();
+            const qsizetype rows = form.Label1->text().count(QStringLiteral("\r\n")) + 1;
+            QString problem;
+            if (rows > mostRows)
+                problem = QStringLiteral("takes %1 rows, %2 at most").arg(rows).arg(mostRows);
+            else if (label.right() >= descriptionRight)
+                problem = QStringLiteral("ends at x %1, past x %2")
+                              .arg(label.right())
+                              .arg(descriptionRight - 1);
+            else if (label.bottom() > descriptionBottom)
+                problem = QStringLiteral("ends at y %1, below the slide's last row %2")
+                              .arg(label.bottom())
+                              .arg(descriptionBottom);
+            else if (label.top() <= buttonsBottom)
+                problem = QStringLiteral("starts at y %1, over the lesson buttons ending at y %2")
+                              .arg(label.top())
+                              .arg(buttonsBottom);
+            texts.append({ where + state, form.Label1->text(), problem });
+        }
+    };
+    const LearnerRecord kept = std::exchange(form.m_record, LearnerRecord());
+    measureDescriptions(QString(), 3);
+    for (const Lesson &lesson : lessons)
+        form.m_record.lessonEnded(lesson);
+    measureDescriptions(QStringLiteral(", watched"), 4);
+    for (const Lesson &lesson : lessons)
+        form.m_record.lessonEnded(lesson, int(lesson.clicks.size()));
+    measureDescriptions(QStringLiteral(", practised"), 4);
+    form.m_record = kept;
     form.FormMouseMove();
 
     // The texts drawn on the picture: the welcome line, and the lessons' captions where they
@@ -158,6 +184,13 @@ QList<Text> of(TForm1 &form)
     }
     form.showAsk(nullptr, false);
     form.m_stepOf->hide();
+
+    // What "Try it yourself" does, beside it while the pointer is over it.
+    form.TryItYourselfMouseMove();
+    const auto *tip = form.findChild<QLabel *>(QStringLiteral("TryItYourselfTip"));
+    texts.append({ QStringLiteral("TryItYourself tip"), tip->text(), stripProblem(tip) });
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.m_tryItYourself, &leave);
 
     // The practice's result, with the most click steps a lesson has.
     int mostClicks = 0;

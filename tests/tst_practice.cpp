@@ -62,6 +62,7 @@ private slots:
     void wayShownWhenAskedAlongTheLessonsMotion();
     void askedWayIsShownAtOnce();
     void tryItYourselfAfterALesson();
+    void tipOverTryItYourselfStandsForTheResult();
     void exitEndsAtOnce_data();
     void exitEndsAtOnce();
 
@@ -80,6 +81,15 @@ private:
     QPushButton *tryItYourself() const
     {
         return m_form->findChild<QPushButton *>(QStringLiteral("TryItYourself"));
+    }
+    QLabel *tip() const { return m_form->findChild<QLabel *>(QStringLiteral("TryItYourselfTip")); }
+    QLabel *result() const { return m_form->findChild<QLabel *>(QStringLiteral("PracticeResult")); }
+    void hoverTryItYourself()
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5),
+            tryItYourself()->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(tryItYourself(), &move);
     }
 
     std::unique_ptr<RecordingDesktop> m_desktop;
@@ -451,8 +461,9 @@ void TestPractice::askedWayIsShownAtOnce()
         QStringLiteral("You did 0 of 9 steps by yourself."));
 }
 
-// After a lesson "Try it yourself" stands left of Back, which keeps its place, as does Exit; its
-// hover text says what it does; T starts the practice. Back returns to the menu without it.
+// After a lesson "Try it yourself" stands left of Back, which keeps its place, as does Exit; a
+// line beside it says what it does while the pointer is over it; T starts the practice. Back
+// returns to the menu without it.
 void TestPractice::tryItYourselfAfterALesson()
 {
     QVERIFY(!tryItYourself()->isVisible());
@@ -465,11 +476,10 @@ void TestPractice::tryItYourselfAfterALesson()
     QCOMPARE(tryItYourself()->geometry().top(), 539);
     QVERIFY(!m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"))->isVisible());
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), tryItYourself()->mapToGlobal(QPointF(5, 5)),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tryItYourself(), &move);
-    QVERIFY(m_form->Label1->isVisible());
-    QVERIFY(m_form->Label1->text().startsWith(QStringLiteral("Try it yourself: the lesson again")));
+    hoverTryItYourself();
+    QVERIFY(tip()->isVisible());
+    QCOMPARE(tip()->text(), QStringLiteral("Play it again and make the clicks yourself."));
+    QVERIFY(!m_form->Label1->isVisible());
 
     // T starts the practice: the lesson waits for the first click.
     bool asking = false;
@@ -485,6 +495,37 @@ void TestPractice::tryItYourselfAfterALesson()
     QVERIFY(asking);
     QVERIFY(m_form->Button6->isVisible()); // Escape: back at the menu
     QVERIFY(!tryItYourself()->isVisible());
+}
+
+// The line over "Try it yourself" stands on the strip where the practice's result does, which it
+// hides while the pointer is over the button and which comes back when the pointer leaves; the
+// line goes when the button does.
+void TestPractice::tipOverTryItYourselfStandsForTheResult()
+{
+    practise(QStringLiteral("Printer Properties"), [&](const PracticeSteps::ClickStep &) {
+        QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
+    });
+    QVERIFY(result()->isVisible());
+    const QRect resultPlace = result()->geometry();
+    QVERIFY(resultPlace.left() >= 3);
+
+    hoverTryItYourself();
+    QVERIFY(tip()->isVisible());
+    QVERIFY(!result()->isVisible());
+    QCOMPARE(tip()->geometry().right(), resultPlace.right());
+    QCOMPARE(tip()->geometry().center().y(), tryItYourself()->geometry().center().y());
+    QVERIFY(tip()->geometry().left() >= 3);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tryItYourself(), &leave);
+    QVERIFY(!tip()->isVisible());
+    QVERIFY(result()->isVisible());
+    QCOMPARE(result()->geometry(), resultPlace);
+
+    hoverTryItYourself();
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton); // Back
+    QVERIFY(!tip()->isVisible());
+    QVERIFY(!result()->isVisible());
 }
 
 void TestPractice::exitEndsAtOnce_data()

@@ -319,6 +319,8 @@ Tutorial::Tutorial(XServer &server, const QString &executable)
     m_environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     m_environment.insert(QStringLiteral("DISPLAY"), server.display());
     m_environment.insert(QStringLiteral("HOME"), home());
+    // The learner's record goes to the private home's state folder.
+    m_environment.remove(QStringLiteral("XDG_STATE_HOME"));
     m_environment.insert(
         QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
     m_environment.insert(

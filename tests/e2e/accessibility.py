@@ -158,6 +158,7 @@ def main():
             started.append(subprocess.Popen(
                 [PROGRAM], env=dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
+                                    XDG_STATE_HOME=os.path.join(home, "state"),
                                     XDG_RUNTIME_DIR=runtime,
                                     CUPS_SERVER=os.path.join(home, "no-print-server"))))
             program = started[-1]
@@ -208,6 +209,9 @@ def main():
             press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back"))
             check(wait_for(lambda: showing(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON)), 30),
                   "Back returns to the menu")
+            lesson_button = find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON)
+            check(wait_for(lambda: lesson_button.description.endswith(" Watched."), 10),
+                  f"the lesson is described as watched: {lesson_button.description!r}")
             heard.clear()
             press(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON))
 

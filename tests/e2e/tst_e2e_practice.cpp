@@ -6,6 +6,8 @@
 #include <QApplication>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -113,7 +115,8 @@ bool TestE2ePractice::start()
 // Each step's target clicked at its centre once its slide shows (the right button for the
 // printer), after a click beside the first target that brings its outline on screen: the practice
 // ends on the lesson's last slide, and the pointer never moved but by the learner: no step was
-// shown the way.
+// shown the way. The user's record, in the home's state folder, has the lesson watched and every
+// step made by the learner.
 void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
 {
     QVERIFY(start());
@@ -170,6 +173,23 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
     QCOMPARE(slide(), QStringLiteral("0"));
     QVERIFY2(strayPointer.isEmpty(), qPrintable(strayPointer.join(u' ')));
     QVERIFY(m_tutorial->isRunning());
+
+    const auto recorded = [&] {
+        QFile file(
+            m_tutorial->home() + QStringLiteral("/.local/state/folvane-tutorial/progress.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QStringLiteral("lessons"))
+            .toObject()
+            .value(text(practice.name))
+            .toObject();
+    };
+    const QJsonObject practised { { QStringLiteral("watched"), true },
+        { QStringLiteral("bestPractice"), int(practice.clicks.size()) } };
+    QVERIFY2(waitFor([&] { return recorded() == practised; }, 10s),
+        QJsonDocument(recorded()).toJson().constData());
 }
 
 // Started by keys, "Try it yourself" by T, every click shown by H as soon as its step's slide is

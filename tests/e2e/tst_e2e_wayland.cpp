@@ -268,6 +268,7 @@ void TestE2eWayland::drawnPointerPlaysTheLesson()
         environment.remove(QStringLiteral("DISPLAY"));
     }
     environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
     environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-server")));
     QProcess tutorial;
     tutorial.setProcessEnvironment(environment);
