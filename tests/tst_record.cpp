@@ -129,7 +129,7 @@ void TestRecord::play(const Lesson &lesson, int how)
                 return;
             lastStep = probe.player().step();
             if (asked++ >= how) {
-                QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
                 return;
             }
             for (const PracticeSteps::ClickStep &click : lesson.clicks) {
