@@ -80,9 +80,12 @@ QString lengthenedLine(const QList<Lengthening> &lengthened)
 std::unique_ptr<FrameWriter> openWriter(const ExportOptions &options, const ExportLesson &lesson)
 {
     switch (options.format) {
-    case ExportOptions::Format::Page: {
+    case ExportOptions::Format::Page:
+    case ExportOptions::Format::ScormPackage: {
         PageContent content = lessonPageContent(lesson, Language::current());
         content.captions = options.captions;
+        if (options.format == ExportOptions::Format::ScormPackage)
+            content.scorm = options.scorm;
         return std::make_unique<LessonPageWriter>(
             options.outputPath, options.output, std::move(content), options.scale);
     }
@@ -190,7 +193,7 @@ int main(int argc, char *argv[])
         // Reserved beside the output, so that a caption file that cannot be written fails before
         // the lesson plays; named only once the output has its name. A page holds its captions.
         std::unique_ptr<StagedOutput> captionsFile;
-        if (options.captions && !mp4 && options.format != ExportOptions::Format::Page) {
+        if (options.captions && !mp4 && !options.isPage()) {
             captionsFile = std::make_unique<StagedOutput>(captionsPath(options.outputPath),
                 captionsPath(options.output), StagedOutput::Kind::File);
             captionsFile->refuseOverlap(writer->output());
