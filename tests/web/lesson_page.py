@@ -739,7 +739,9 @@ def lms_packages(driver):
                     check_package(folder, archive, lesson, names, where)
                     page = folder / f"{lesson}.html"
                     steps = len(json.loads(re.search(r'id="lesson">(.*?)</script>', page.read_text(), re.S)[1])["steps"])
-                    lms_open(driver, server, edition, page, initial={names["location"]: str(steps - 1), names["entry"]: "resume"})
+                    # What the page keeps of a learner who left there.
+                    kept = {names["location"]: str(steps - 1), "cmi.suspend_data": "{}", names["entry"]: "resume"}
+                    lms_open(driver, server, edition, page, initial=kept)
                     check(driver.find_element(By.ID, "stepOf").text.split()[1] == str(steps - 1), f"{where}: not opened at step {steps - 1}")
                     driver.find_element(By.ID, "playPause").click()
                     wait_for(driver, lambda d: state(d) == "ended", f"{where}: the lesson's end", timeout=30)
