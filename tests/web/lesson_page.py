@@ -568,11 +568,12 @@ def behaved(host, edition, where, refused=False):
     check(not errors, f"{where}: calls that failed: {errors[:3]}")
     loud = [entry for entry in host["log"] if entry[0] >= 3]
     check(not loud, f"{where}: the run-time logged {loud[:3]}")
-    time = host["finished"] and host["finished"].get(names["time"], "")
+    finished = host["finished"] or {}
+    time = finished.get(names["time"], "")
     sets = [call for call in calls if call[0] == names["set"]]
     if sets and not refused:
-        check(re.match(names["timespan"], time or ""), f"{where}: session time \"{time}\"")
-        suspend = host["finished"].get("cmi.suspend_data", "")
+        check(re.match(names["timespan"], time), f"{where}: session time \"{time}\"")
+        suspend = finished.get("cmi.suspend_data", "")
         check(len(suspend) <= 4096, f"{where}: {len(suspend)} characters of suspend data")
 
 
@@ -602,8 +603,10 @@ def lms_watched(driver, server, edition):
     places = [commit.get(EDITIONS[edition]["location"]) for commit in host["commits"]]
     check([p for i, p in enumerate(places) if i == 0 or places[i - 1] != p] == ["1", "2", "3", "4", "5"],
           f"watched: places committed {places}")
-    seconds = [float(part or 0) for part in re.match(EDITIONS[edition]["timespan"], host["finished"][EDITIONS[edition]["time"]]).groups()]
-    check(seconds[-1] + 60 * seconds[-2] >= 15.85, f"watched: a session of {host['finished'][EDITIONS[edition]['time']]}")
+    time = (host["finished"] or {}).get(EDITIONS[edition]["time"], "")
+    spent = re.match(EDITIONS[edition]["timespan"], time)
+    hours, minutes, seconds = (float(part or 0) for part in spent.groups()) if spent else (0, 0, 0)
+    check(3600 * hours + 60 * minutes + seconds >= 15.85, f"watched: a session of \"{time}\"")
 
 
 def practice_result(edition, made, of):
