@@ -168,6 +168,7 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
 {
     PageContent content;
     content.language = language;
+    content.name = QString::fromUtf8(lesson.name.data(), qsizetype(lesson.name.size()));
     content.title = QCoreApplication::translate("TForm1",
         (QByteArray("Folvane ") + QByteArray(lesson.title.data(), qsizetype(lesson.title.size())))
             .constData());
@@ -317,7 +318,11 @@ void LessonPageWriter::finish(int endMs)
     if (m_frames.isEmpty())
         throw Exception(QStringLiteral("cannot write \"%1\": no frames").arg(m_output.shownPath()));
     m_output.write([&](QIODevice &file) {
-        const QByteArray bytes = page(endMs);
+        QByteArray bytes = page(endMs);
+        if (m_content.scorm) {
+            bytes = scormPackage(*m_content.scorm, { m_content.name, m_content.title }, bytes,
+                QDateTime::currentDateTime());
+        }
         m_size = bytes.size();
         return writeWhole(file, bytes.constData(), bytes.size());
     });
@@ -419,6 +424,8 @@ QByteArray LessonPageWriter::page(int endMs) const
         { QStringLiteral("practice"), practice() },
         { QStringLiteral("texts"), m_content.texts },
         { QStringLiteral("captions"), m_content.captions },
+        { QStringLiteral("scorm"),
+            m_content.scorm ? QJsonValue(editionName(*m_content.scorm)) : QJsonValue() },
     };
     // Inside a script element: no "</script>" may appear, so no '<' at all.
     QByteArray json = QJsonDocument(lesson).toJson(QJsonDocument::Compact);

@@ -2,6 +2,7 @@
 
 #include "exporter/FrameWriter.h"
 #include "exporter/LessonExport.h"
+#include "exporter/ScormPackage.h"
 #include "exporter/StagedOutput.h"
 
 #include <QHash>
@@ -39,12 +40,16 @@ struct PageContent
     };
 
     QString language;
+    QString name; // the lesson's, as the command line names it
     QString title;
     QList<Step> steps;
     QList<Control> controls;
     QList<Click> clicks;
     QJsonObject texts; // the page's own words, by key
     bool captions = false; // shown from the start
+    // The edition of the run-time standard whose package the page goes into, for its script to
+    // look for that edition's run-time and report to it; none for the page alone.
+    std::optional<ScormEdition> scorm;
 };
 
 PageContent lessonPageContent(const ExportLesson &lesson, const QString &language);
@@ -52,7 +57,8 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
 // The lesson as one self-contained web page: its pictures as patches on lossless WebP sheets,
 // the timeline of frames (the same frames at the same times as a PNG folder), the pointer drawn
 // apart so that a practice can leave it out, the steps, practice clicks and words, and the
-// script that plays and practises it. Nothing in it is fetched.
+// script that plays and practises it. Nothing in it is fetched. With PageContent::scorm, the
+// output is the page's package for a learning management system instead (ScormPackage.h).
 class LessonPageWriter : public FrameWriter
 {
 public:

@@ -43,7 +43,8 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
             "FILE.webp: animated WebP, lossless unless --quality is given; "
             "FILE.mp4: H.264 video, made by the ffmpeg program; FOLDER/: numbered PNG "
             "frames and timing.txt, their start and duration in ms; FILE.html: one web page "
-            "that plays and practises the lesson, nothing fetched"));
+            "that plays and practises the lesson, nothing fetched; FILE.zip: that page as a "
+            "SCORM package for a learning management system"));
     const QCommandLineOption fps(QStringLiteral("fps"),
         QStringLiteral("At most N frames per second (WebP, PNG: default every change, which is "
                        "exact); the frame rate of an MP4 (default 20)."),
@@ -68,13 +69,17 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         QStringLiteral("The language of the slides, texts, captions and voice: en, de, es or fr "
                        "(default: the user's language, as the tutorial takes it from the locale)."),
         QStringLiteral("CODE"));
+    const QCommandLineOption scorm(QStringLiteral("scorm"),
+        QStringLiteral("The SCORM edition of a package (.zip): 1.2 (the default) or 2004 (4th "
+                       "edition)."),
+        QStringLiteral("EDITION"));
     const QCommandLineOption quiet(
         QStringLiteral("quiet"), QStringLiteral("Print nothing but errors."));
     const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("Show this help."));
     const QCommandLineOption version(
         QStringLiteral("version"), QStringLiteral("Show the version."));
     parser.addOptions(
-        { fps, scale, quality, hold, captions, narrate, language, quiet, help, version });
+        { fps, scale, quality, hold, captions, narrate, language, scorm, quiet, help, version });
     if (!parser.parse(QStringList(QStringLiteral("folvane-lesson-export")) + arguments))
         return ExportUsageError { parser.errorText() };
     if (parser.isSet(help)) {
@@ -108,15 +113,17 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         options.format = ExportOptions::Format::Mp4;
     else if (options.output.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
         options.format = ExportOptions::Format::Page;
+    else if (options.output.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive))
+        options.format = ExportOptions::Format::ScormPackage;
     else {
         return ExportUsageError { QStringLiteral(
-            "OUTPUT \"%1\" must end in .webp, .mp4, .html or / (a folder of PNG frames)")
+            "OUTPUT \"%1\" must end in .webp, .mp4, .html, .zip or / (a folder of PNG frames)")
                                       .arg(options.output) };
     }
 
     if (parser.isSet(fps)) {
         // A page shows every change at its own millisecond, as the browser's frames come.
-        if (options.format == ExportOptions::Format::Page)
+        if (options.isPage())
             return ExportUsageError { QStringLiteral("--fps does not apply to a web page") };
         const std::optional<int> value = wholeNumber(parser.value(fps), 1, 1000);
         if (!value)
@@ -159,6 +166,16 @@ std::variant<ExportOptions, ExportInfo, ExportUsageError> parseExportOptions(
         if (!code.match(options.language).hasMatch())
             return ExportUsageError { QStringLiteral(
                 "--lang takes a language's code, such as de") };
+    }
+    if (parser.isSet(scorm)) {
+        if (options.format != ExportOptions::Format::ScormPackage)
+            return ExportUsageError { QStringLiteral(
+                "--scorm applies to a SCORM package (OUTPUT ending in .zip) only") };
+        const QString edition = parser.value(scorm);
+        if (edition == QStringLiteral("2004"))
+            options.scorm = ScormEdition::Scorm2004;
+        else if (edition != QStringLiteral("1.2"))
+            return ExportUsageError { QStringLiteral("--scorm takes 1.2 or 2004") };
     }
     options.quiet = parser.isSet(quiet);
     return options;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exporter/ScormPackage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,7 +11,7 @@
 // What the exporter is asked to do, as read from its command line.
 struct ExportOptions
 {
-    enum class Format { WebP, Mp4, PngFolder, Page };
+    enum class Format { WebP, Mp4, PngFolder, Page, ScormPackage };
 
     QString lesson; // essentials, printer-properties or printing-preferences
     QString output; // as given, read in the local encoding; a folder when it ends in '/'
@@ -24,6 +26,10 @@ struct ExportOptions
                            // shown from the start on a web page
     bool narrate = false; // a spoken track in an MP4
     QString language; // the code of the language to export in; empty: the user's language
+    ScormEdition scorm = ScormEdition::Scorm12; // a SCORM package's edition
+
+    // The page of the lesson is the output, alone or in a package.
+    bool isPage() const { return format == Format::Page || format == Format::ScormPackage; }
 };
 
 // The command line asks for help or the version: the text to print, then end successfully.

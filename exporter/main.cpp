@@ -80,9 +80,12 @@ QString lengthenedLine(const QList<Lengthening> &lengthened)
 std::unique_ptr<FrameWriter> openWriter(const ExportOptions &options, const ExportLesson &lesson)
 {
     switch (options.format) {
-    case ExportOptions::Format::Page: {
+    case ExportOptions::Format::Page:
+    case ExportOptions::Format::ScormPackage: {
         PageContent content = lessonPageContent(lesson, Language::current());
         content.captions = options.captions;
+        if (options.format == ExportOptions::Format::ScormPackage)
+            content.scorm = options.scorm;
         return std::make_unique<LessonPageWriter>(
             options.outputPath, options.output, std::move(content), options.scale);
     }
@@ -106,17 +109,10 @@ void scaleBy(int scale)
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The options the command line asks for; otherwise the status to end with, once the help, the
+// version or the reason the command line is wrong has been printed.
+std::variant<ExportOptions, int> readCommandLine(int argc, char *argv[])
 {
-    // A closed standard output is kept in mind for the summary.
-    const bool outputClosed = Application::guardStandardStreams().contains(STDOUT_FILENO);
-
-    // While this is the only thread: every thread started later leaves the three signals
-    // to the one that undoes an unfinished export.
-    Interruption::watch();
-
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -132,8 +128,7 @@ int main(int argc, char *argv[])
     }
     auto &options = std::get<ExportOptions>(parsed);
     options.outputPath = nativeArgument(argc, argv, options.output);
-    const QString translations = Language::translationsFolder();
-    const QStringList languages = Language::available(translations);
+    const QStringList languages = Language::available(Language::translationsFolder());
     if (!options.language.isEmpty()
         && Language::choose({ options.language }, languages) != options.language) {
         printLine(stderr,
@@ -142,46 +137,73 @@ int main(int argc, char *argv[])
                 .arg(options.language, (QStringList(QStringLiteral("en")) + languages).join(u' ')));
         return 2;
     }
+    return options;
+}
 
-    // Every frame allocates and frees buffers of a few megabytes in Qt and in the encoder; kept in
-    // the heap instead of mapped afresh each time, they save half the export's system time.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-
-    // The window is drawn off any screen, at the asked size in device pixels, whatever platform
-    // the session names: on a real display the lesson would take over the user's pointer.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    scaleBy(options.scale);
-    // Nothing of Qt's with --quiet: its messages are never the export's errors.
-    std::optional<Application::MessageFilter> silence;
-    if (options.quiet)
-        silence.emplace(
-            [](QtMsgType, const QMessageLogContext &, const QString &) { return true; });
-    // Qt looks for the session's runtime folder as it starts, and where the session has none it
-    // makes one of its own in the temporary folder (at the root when that is missing) and leaves
-    // it there: a private folder of the export's serves instead.
-    std::optional<ScratchFolder> runtimeFolder;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        try {
-            runtimeFolder.emplace();
-        } catch (const Exception &error) {
-            printLine(stderr, QStringLiteral("folvane-lesson-export: %1").arg(error.message()));
-            return 1;
-        }
-        qputenv("XDG_RUNTIME_DIR", runtimeFolder->path());
-    }
-    QApplication app(argc, argv);
-    // The lesson in the language asked for, else in the user's, as the tutorial would play it.
+// The lesson in the language asked for, else in the user's, as the tutorial would play it; false
+// (the reason printed) when the asked one's translation cannot be read.
+bool useLanguage(const ExportOptions &options)
+{
+    const QString translations = Language::translationsFolder();
     if (options.language.isEmpty()) {
         Language::useFirst(QLocale::system().uiLanguages(), translations);
     } else if (!Language::use(options.language, translations)) {
         printLine(stderr,
             QStringLiteral("folvane-lesson-export: cannot read the translation for \"%1\" in %2")
                 .arg(options.language, translations));
+        return false;
+    }
+    return true;
+}
+
+// The voice of each step's line, when the options ask for one, and each line's length.
+std::pair<Speech, QList<int>> narration(
+    const ExportOptions &options, const QList<ExportStep> &steps, const ExportLanguage &language)
+{
+    if (!options.narrate)
+        return {};
+    QStringList lines;
+    for (const ExportStep &step : steps)
+        lines.append(step.line);
+    Speech speech = speak(lines, language);
+    if (!options.quiet && !speech.messages.isEmpty()) {
+        printLine(stderr,
+            QStringLiteral("folvane-lesson-export: the speech synthesizer said: %1")
+                .arg(speech.messages));
+    }
+    QList<int> voiceMs;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        voiceMs.append(speech.lengthMs(i));
+    return { std::move(speech), voiceMs };
+}
+
+// The last line: the file, its duration and size (and the steps lengthened for the voice); the
+// status to end with, 1 where the summary could not be printed.
+int printSummary(const ExportOptions &options, int fileEndMs, qint64 size, const StepTiming &timing,
+    bool outputClosed)
+{
+    if (options.quiet)
+        return 0;
+    printLine(stdout,
+        QStringLiteral("%1: %2, %3")
+            .arg(options.output, seconds(std::chrono::milliseconds(fileEndMs)), megabytes(size)));
+    if (options.narrate)
+        printLine(stdout, lengthenedLine(timing.lengthened()));
+    // The export is done, but whoever reads the summary must learn that it was lost.
+    if (outputClosed || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = outputClosed ? EBADF : errno;
+        printLine(stderr,
+            QStringLiteral("folvane-lesson-export: cannot print the summary: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(error))));
         return 1;
     }
-    Application::initialize(TForm1::tr("Folvane Tutorial"));
+    return 0;
+}
 
+// Plays the lesson and writes what the options ask for, with the progress on a terminal and the
+// summary; the status to end with.
+int exportAsAsked(const ExportOptions &options, bool outputClosed)
+{
     const bool showProgress = !options.quiet && isatty(fileno(stderr));
     try {
         const ExportLesson lesson = *findExportLesson(options.lesson);
@@ -190,28 +212,14 @@ int main(int argc, char *argv[])
         // Reserved beside the output, so that a caption file that cannot be written fails before
         // the lesson plays; named only once the output has its name. A page holds its captions.
         std::unique_ptr<StagedOutput> captionsFile;
-        if (options.captions && !mp4 && options.format != ExportOptions::Format::Page) {
+        if (options.captions && !mp4 && !options.isPage()) {
             captionsFile = std::make_unique<StagedOutput>(captionsPath(options.outputPath),
                 captionsPath(options.output), StagedOutput::Kind::File);
             captionsFile->refuseOverlap(writer->output());
         }
         const ExportLanguage &language = exportLanguage(Language::current());
         const QList<ExportStep> steps = exportSteps(lesson);
-        Speech speech;
-        QList<int> voiceMs;
-        if (options.narrate) {
-            QStringList lines;
-            for (const ExportStep &step : steps)
-                lines.append(step.line);
-            speech = speak(lines, language);
-            if (!options.quiet && !speech.messages.isEmpty()) {
-                printLine(stderr,
-                    QStringLiteral("folvane-lesson-export: the speech synthesizer said: %1")
-                        .arg(speech.messages));
-            }
-            for (qsizetype i = 0; i < lines.size(); ++i)
-                voiceMs.append(speech.lengthMs(i));
-        }
+        auto [speech, voiceMs] = narration(options, steps, language);
         const StepTiming timing(steps, exportLength(lesson), options.holdMs, options.fps, voiceMs);
         // An MP4 ends on a frame, and its voice with it.
         const int fileEndMs = mp4
@@ -242,27 +250,61 @@ int main(int argc, char *argv[])
             captionsFile->commit();
         if (showProgress)
             std::fputs("\r\033[K", stderr);
-        if (!options.quiet) {
-            printLine(stdout,
-                QStringLiteral("%1: %2, %3")
-                    .arg(options.output, seconds(std::chrono::milliseconds(fileEndMs)),
-                        megabytes(writer->size())));
-            if (options.narrate)
-                printLine(stdout, lengthenedLine(timing.lengthened()));
-            // The export is done, but whoever reads the summary must learn that it was lost.
-            if (outputClosed || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-                const int error = outputClosed ? EBADF : errno;
-                printLine(stderr,
-                    QStringLiteral("folvane-lesson-export: cannot print the summary: %1")
-                        .arg(QString::fromLocal8Bit(std::strerror(error))));
-                return 1;
-            }
-        }
+        return printSummary(options, fileEndMs, writer->size(), timing, outputClosed);
     } catch (const Exception &error) {
         if (showProgress)
             std::fputs("\r\033[K", stderr);
         printLine(stderr, QStringLiteral("folvane-lesson-export: %1").arg(error.message()));
         return 1;
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A closed standard output is kept in mind for the summary.
+    const bool outputClosed = Application::guardStandardStreams().contains(STDOUT_FILENO);
+
+    // While this is the only thread: every thread started later leaves the three signals
+    // to the one that undoes an unfinished export.
+    Interruption::watch();
+
+    const std::variant<ExportOptions, int> read = readCommandLine(argc, argv);
+    if (const int *status = std::get_if<int>(&read))
+        return *status;
+    const ExportOptions &options = std::get<ExportOptions>(read);
+
+    // Every frame allocates and frees buffers of a few megabytes in Qt and in the encoder; kept in
+    // the heap instead of mapped afresh each time, they save half the export's system time.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+
+    // The window is drawn off any screen, at the asked size in device pixels, whatever platform
+    // the session names: on a real display the lesson would take over the user's pointer.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    scaleBy(options.scale);
+    // Nothing of Qt's with --quiet: its messages are never the export's errors.
+    std::optional<Application::MessageFilter> silence;
+    if (options.quiet)
+        silence.emplace(
+            [](QtMsgType, const QMessageLogContext &, const QString &) { return true; });
+    // Qt looks for the session's runtime folder as it starts, and where the session has none it
+    // makes one of its own in the temporary folder (at the root when that is missing) and leaves
+    // it there: a private folder of the export's serves instead.
+    std::optional<ScratchFolder> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        try {
+            runtimeFolder.emplace();
+        } catch (const Exception &error) {
+            printLine(stderr, QStringLiteral("folvane-lesson-export: %1").arg(error.message()));
+            return 1;
+        }
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder->path());
+    }
+    QApplication app(argc, argv);
+    if (!useLanguage(options))
+        return 1;
+    Application::initialize(TForm1::tr("Folvane Tutorial"));
+    return exportAsAsked(options, outputClosed);
 }

@@ -4,14 +4,14 @@
 # tests need.
 set -euo pipefail
 
-packages=(cmake g++ make pkgconf ccache qt6-base-dev libgl-dev libx11-dev libxcb1-dev libwebp-dev libpng-dev libespeak-ng-dev qt6-tools-dev qt6-l10n-tools fonts-liberation cups-client)
+packages=(cmake g++ make pkgconf ccache qt6-base-dev libgl-dev libx11-dev libxcb1-dev libwebp-dev libpng-dev libespeak-ng-dev zlib1g-dev qt6-tools-dev qt6-l10n-tools fonts-liberation cups-client)
 case "${1:-}" in
 --package) packages+=(dpkg-dev file) ;;
 --fuzz) packages+=(clang libclang-rt-14-dev) ;;
 --tests) packages+=(dpkg-dev file clang libclang-rt-14-dev xvfb xdotool cups cups-daemon x11-utils desktop-file-utils appstream weston xwayland qt6-wayland clang-format g++-mingw-w64-x86-64-win32
     dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi
     qt6-image-formats-plugins ffmpeg
-    chromium chromium-driver python3-selenium python3-pil)
+    chromium chromium-driver python3-selenium python3-pil unzip libxml2-utils)
     # The web page's tests install their npm packages with npm; a Node.js that brings its own
     # npm conflicts with Debian's.
     command -v npm >/dev/null || packages+=(npm) ;;

@@ -1116,8 +1116,8 @@ void TestExport::badCommandLines_data()
                                << "expected a LESSON and an OUTPUT";
     QTest::newRow("unknown lesson")
         << QStringList { "basics", "out.webp" } << 2 << "unknown lesson \"basics\"";
-    QTest::newRow("unknown format") << QStringList { "essentials", "out.gif" } << 2
-                                    << "OUTPUT \"out.gif\" must end in .webp, .mp4, .html or /";
+    QTest::newRow("unknown format") << QStringList { "essentials",
+        "out.gif" } << 2 << "OUTPUT \"out.gif\" must end in .webp, .mp4, .html, .zip or /";
     QTest::newRow("unknown option") << QStringList { "--speed", "2", "essentials", "out.webp" } << 2
                                     << "Unknown option 'speed'";
     QTest::newRow("no frame rate") << QStringList { "--fps", "0", "essentials", "out.webp" } << 2
@@ -1144,6 +1144,14 @@ void TestExport::badCommandLines_data()
                                        << "--narrate applies to MP4 output only";
     QTest::newRow("frame rate of a web page") << QStringList { "--fps", "20", "essentials",
         "out.html" } << 2 << "--fps does not apply to a web page";
+    QTest::newRow("SCORM edition of a web page") << QStringList { "--scorm", "2004", "essentials",
+        "out.html" } << 2 << "--scorm applies to a SCORM package (OUTPUT ending in .zip) only";
+    for (const char *edition : { "2", "1.3", "2004.4", "" }) {
+        QTest::addRow("SCORM edition \"%s\"", edition) << QStringList { "--scorm", edition,
+            "essentials", "out.zip" } << 2 << "--scorm takes 1.2 or 2004";
+    }
+    QTest::newRow("frame rate of a SCORM package") << QStringList { "--fps", "20", "essentials",
+        "out.zip" } << 2 << "--fps does not apply to a web page";
     QTest::newRow("web page into a folder that does not exist") << QStringList { "essentials",
         "missing/out.html" } << 1 << "cannot write \"missing/out.html\": No such file or directory";
     QTest::newRow("captions over a folder") << QStringList { "--captions", "essentials", "taken/" }
@@ -1926,7 +1934,7 @@ void TestExport::helpAndVersion()
                  QStringLiteral("Usage: folvane-lesson-export [options] LESSON OUTPUT\n")),
         qPrintable(help.out));
     for (const char *option : { "--fps <N>", "--scale <S>", "--quality <Q>", "--hold <SECONDS>",
-             "--captions", "--narrate", "--quiet", "--help", "--version" }) {
+             "--captions", "--narrate", "--scorm <EDITION>", "--quiet", "--help", "--version" }) {
         const QRegularExpression described(
             QStringLiteral("\n  %1 +\\S").arg(QRegularExpression::escape(QLatin1String(option))));
         QVERIFY2(described.match(help.out).hasMatch(), option);

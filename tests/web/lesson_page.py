@@ -7,9 +7,14 @@ of its own and opens the page from file://, as a learner who double-clicks it do
 
 CASE is one of the functions named in CASES below. The click scripts are read from
 tests/practice-scripts.txt, the same table the window's practice is held to. BREAK, one of
-BREAKS below, spoils every exported page so that the case can be seen failing against it.
+BREAKS below, spoils every exported page so that the case can be seen failing against it; one of
+LMS_BREAKS spoils the page in every SCORM package. The SCORM cases serve the packages from
+127.0.0.1 to a host page that runs the pinned SCORM run-time (scorm-again) around them.
 """
 
+import functools
+import html
+import http.server
 import io
 import json
 import os
@@ -18,8 +23,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import urllib.parse
+import zipfile
 from pathlib import Path
+from xml.etree import ElementTree
 
 from PIL import Image
 from selenium import webdriver
@@ -52,7 +61,7 @@ def export(lesson, output, *options):
         environment = dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8")
         subprocess.run([EXPORTER, "--quiet", *options, lesson, str(path) + ("/" if output.endswith("/") else "")],
                        check=True, env=environment)
-        if BREAK and output.endswith(".html"):
+        if BREAK in BREAKS and output.endswith(".html"):
             path.write_text(BREAKS[BREAK](path.read_text()))
     return path
 
@@ -126,7 +135,7 @@ def browser(javascript=True, pixel_ratio=1):
                      "--disable-default-apps", f"--force-device-scale-factor={pixel_ratio}", "--window-size=1200,900",
                      f"--user-data-dir={profile}"):
         options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     if not javascript:
         options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
     service = Service("/usr/bin/chromedriver", log_path=str(SCRATCH / "chromedriver.log"))
@@ -421,8 +430,366 @@ def zoomed(driver):
     check(not wrong, f"at device pixel ratio 2: {wrong}")
 
 
+# --- The lesson in a learning management system ----------------------------------------------
+
+# A SCORM package is unzipped into the scratch folder and served from 127.0.0.1 beside the host
+# page (tests/web/lms_host.html) and the run-time, as a learning management system serves them.
+EDITIONS = {
+    "1.2": {"location": "cmi.core.lesson_location", "status": "cmi.core.lesson_status",
+            "raw": "cmi.core.score.raw", "min": "cmi.core.score.min", "max": "cmi.core.score.max",
+            "mode": "cmi.core.lesson_mode", "entry": "cmi.core.entry", "exit": "cmi.core.exit",
+            "time": "cmi.core.session_time", "set": "LMSSetValue", "lastError": "LMSGetLastError",
+            "initialize": "LMSInitialize", "finish": "LMSFinish", "commit": "LMSCommit",
+            # CMITimespan: HHHH:MM:SS.SS, hours in two to four digits.
+            "timespan": r"^(\d{2,4}):([0-5]\d):([0-5]\d(?:\.\d{1,2})?)$",
+            "api": "API", "schemaversion": "1.2", "scormtype": "scormtype",
+            "namespace": "http://www.imsproject.org/xsd/imscp_rootv1p1p2",
+            "adlcp": "http://www.adlnet.org/xsd/adlcp_rootv1p2"},
+    "2004": {"location": "cmi.location", "completion": "cmi.completion_status",
+             "success": "cmi.success_status", "raw": "cmi.score.raw", "min": "cmi.score.min",
+             "max": "cmi.score.max", "scaled": "cmi.score.scaled", "mode": "cmi.mode", "entry": "cmi.entry",
+             "exit": "cmi.exit", "time": "cmi.session_time", "set": "SetValue", "lastError": "GetLastError",
+             "initialize": "Initialize", "finish": "Terminate", "commit": "Commit",
+             # An ISO 8601 duration of hours, minutes and seconds, to the hundredth.
+             "timespan": r"^PT(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d{1,2})?)S)?$",
+             "api": "API_1484_11", "schemaversion": "2004 4th Edition", "scormtype": "scormType",
+             "namespace": "http://www.imsglobal.org/xsd/imscp_v1p1",
+             "adlcp": "http://www.adlnet.org/xsd/adlcp_v1p3"},
+}
+LMS_BREAKS = {
+    "complete": lambda html: html.replace('"completed"', '"complete"'),
+    "no-finish": lambda html: html.replace('lmsCall(lms.edition.finish, "");', ""),
+    "browse-reports": lambda html: html.replace('mode === "" || mode === "normal"', "true"),
+}
+
+
+class Server:
+    """The scratch folder over HTTP on 127.0.0.1, on a port of its own."""
+
+    def __enter__(self):
+        handler = functools.partial(QuietHandler, directory=str(SCRATCH))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}"
+        runtime = SCRATCH / "runtime"
+        runtime.mkdir(exist_ok=True)
+        for name in ("scorm12.js", "scorm2004.js"):
+            shutil.copy(NODE_MODULES / "scorm-again" / "dist" / name, runtime)
+        shutil.copy(HERE / "lms_host.html", SCRATCH)
+        return self
+
+    def __exit__(self, *error):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def package(lesson, edition, language="en"):
+    """The package's folder in the scratch folder, unzipped (made once per lesson, edition and
+    language), and the zip."""
+    name = f"{lesson}-{edition}-{language}"
+    folder = SCRATCH / name
+    archive = SCRATCH / (name + ".zip")
+    if not folder.exists():
+        environment = dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8")
+        subprocess.run([EXPORTER, "--quiet", "--scorm", edition, "--lang", language, lesson, str(archive)],
+                       check=True, env=environment)
+        with zipfile.ZipFile(archive) as opened:
+            opened.extractall(folder)
+        if BREAK in LMS_BREAKS:
+            page = folder / (lesson + ".html")
+            page.write_text(LMS_BREAKS[BREAK](page.read_text()))
+    return folder, archive
+
+
+def lms_open(driver, server, edition, page, initial=None, fragment="", refuse=False):
+    """The host page with the run-time of `edition` holding `initial`, the lesson's page in its
+    frame, ready; the driver then works in the frame."""
+    driver.switch_to.default_content()
+    query = {"edition": edition, "page": f"{page.parent.name}/{page.name}{fragment}",
+             "initial": json.dumps(initial or {})}
+    if refuse:
+        query["refuse"] = ""
+    driver.get(f"{server.url}/lms_host.html?{urllib.parse.urlencode(query)}")
+    wait_for(driver, lambda d: d.execute_script(
+        "const f = document.getElementById('lesson'); return !!(f.contentDocument && f.contentDocument.body"
+        " && f.contentDocument.body.dataset.opened !== undefined)"), "the lesson in its frame")
+    driver.switch_to.frame("lesson")
+
+
+def lms_leave(driver):
+    """Leaves the lesson as a learning management system does (its frame goes elsewhere) and
+    returns what the host kept."""
+    driver.switch_to.default_content()
+    driver.execute_script("document.getElementById('lesson').src = 'about:blank'")
+    wait_for(driver, lambda d: d.execute_script(
+        "return document.getElementById('lesson').contentWindow.location.href") == "about:blank",
+        "the lesson's frame to be left")
+    return driver.execute_script("return window.host")
+
+
+def practise_asks(driver, actions, first=0, stop_at=None):
+    """In a practice: from the ask `first` on, at each ask the learner's click on the control
+    ("on") or H ("show"); up to the ask `stop_at`, which is left asking."""
+    data = lesson_data(driver)
+    asks = data["practice"]["asks"]
+    for index in range(first, len(asks)):
+        wait_for(driver, lambda d: asked(d, index), f"ask {index + 1}", timeout=60)
+        if index == stop_at:
+            return
+        if actions[index] == "show":
+            ActionChains(driver).send_keys("h").perform()
+        else:
+            click_picture(driver, *point_for(data["practice"]["controls"][asks[index]["control"]], "on"))
+        wait_for(driver, lambda d: not asked(d, index), f"ask {index + 1} answered")
+
+
+def behaved(host, edition, where, refused=False):
+    """The page's calls as the standard wants them: Initialize first and once, each call's error
+    asked for at once, every value one the run-time took (unless it refuses all), Finish last and
+    once; and the run-time's log without a warning or an error."""
+    names = EDITIONS[edition]
+    calls = host["calls"]
+    ours = [i for i, call in enumerate(calls) if call[0] != names["lastError"]]
+    check(ours and calls[ours[0]][0] == names["initialize"]
+          and sum(call[0] == names["initialize"] for call in calls) == 1, f"{where}: not initialized once, first")
+    check(sum(call[0] == names["finish"] for call in calls) == 1 and calls[ours[-1]][0] == names["finish"],
+          f"{where}: not finished once, last")
+    unchecked = [calls[i] for i in ours if i + 1 >= len(calls) or calls[i + 1][0] != names["lastError"]]
+    check(not unchecked, f"{where}: calls without their error asked for: {unchecked[:3]}")
+    errors = [(calls[i - 1], call[2]) for i, call in enumerate(calls)
+              if call[0] == names["lastError"] and call[2] != "0" and i > 0]
+    if refused:
+        errors = [error for error in errors if error[0][0] != names["set"]]
+    check(not errors, f"{where}: calls that failed: {errors[:3]}")
+    loud = [entry for entry in host["log"] if entry[0] >= 3]
+    check(not loud, f"{where}: the run-time logged {loud[:3]}")
+    finished = host["finished"] or {}
+    time = finished.get(names["time"], "")
+    sets = [call for call in calls if call[0] == names["set"]]
+    if sets and not refused:
+        check(re.match(names["timespan"], time), f"{where}: session time \"{time}\"")
+        suspend = finished.get("cmi.suspend_data", "")
+        check(len(suspend) <= 4096, f"{where}: {len(suspend)} characters of suspend data")
+
+
+def committed(host, edition, expected, where):
+    """The values the run-time holds at the finish: each expected one by its edition's name."""
+    names = EDITIONS[edition]
+    final = host["finished"] or (host["commits"][-1] if host["commits"] else {})
+    shown = [names[key] for key in ("status", "completion", "success", "raw", "min", "max", "scaled",
+                                    "location", "exit", "time") if key in names] + ["cmi.suspend_data"]
+    print(f"  {where}: {len(host['commits'])} commits; at the finish", {key: final.get(key) for key in shown}, flush=True)
+    for key, value in expected.items():
+        element = names.get(key, key)
+        check(final.get(element) == value, f"{where}: {element} is \"{final.get(element)}\", not \"{value}\"")
+    return final
+
+
+def lms_watched(driver, server, edition):
+    page = package("printer-properties", edition)[0] / "printer-properties.html"
+    lms_open(driver, server, edition, page)
+    driver.find_element(By.ID, "playPause").click()
+    wait_for(driver, lambda d: state(d) == "ended", "the lesson's end", timeout=60)
+    host = lms_leave(driver)
+    behaved(host, edition, "watched")
+    status = {"status": "completed"} if edition == "1.2" else {"completion": "completed", "success": "unknown"}
+    committed(host, edition, {**status, "location": "5", "raw": "", "exit": "suspend"}, "watched")
+    # A commit at each step's end, with the place.
+    places = [commit.get(EDITIONS[edition]["location"]) for commit in host["commits"]]
+    check([p for i, p in enumerate(places) if i == 0 or places[i - 1] != p] == ["1", "2", "3", "4", "5"],
+          f"watched: places committed {places}")
+    time = (host["finished"] or {}).get(EDITIONS[edition]["time"], "")
+    spent = re.match(EDITIONS[edition]["timespan"], time)
+    hours, minutes, seconds = (float(part or 0) for part in spent.groups()) if spent else (0, 0, 0)
+    check(3600 * hours + 60 * minutes + seconds >= 15.85, f"watched: a session of \"{time}\"")
+
+
+def practice_result(edition, made, of):
+    status = "passed" if made == of else "failed"
+    if edition == "1.2":
+        return {"status": status, "raw": str(made), "min": "0", "max": str(of)}
+    return {"completion": "completed", "success": status, "raw": str(made), "min": "0", "max": str(of),
+            "scaled": str(made / of).rstrip("0").rstrip(".") if made % of else str(made // of)}
+
+
+def lms_practice(driver, server, edition, actions, where, **lms_options):
+    """A practice in the run-time from the lesson's end, the learner's clicks or H at each ask as
+    `actions` say; what the host kept once the lesson is left."""
+    page = package("printer-properties", edition)[0] / "printer-properties.html"
+    lms_open(driver, server, edition, page, fragment="#t=999", **lms_options)
+    driver.find_element(By.ID, "practise").click()
+    practise_asks(driver, actions)
+    made = actions.count("on")
+    line = result_line(driver)
+    check(line.startswith(f"You did {made} of 4 steps by yourself."), f"{where}: the page ends \"{line}\"")
+    return lms_leave(driver)
+
+
+def lms_practised(driver, server, edition, actions, where):
+    host = lms_practice(driver, server, edition, actions, where)
+    behaved(host, edition, where)
+    made = actions.count("on")
+    final = committed(host, edition, {**practice_result(edition, made, 4), "exit": "suspend"}, where)
+    check(json.loads(final.get("cmi.suspend_data") or "{}") == {"best": made}, f"{where}: suspend data {final.get('cmi.suspend_data')}")
+
+
+# Left while the third click is asked for, then opened again with what the system kept: at the
+# stored step, paused, in the practice, with the first two clicks still the learner's.
+def lms_left(driver, server, edition):
+    names = EDITIONS[edition]
+    page = package("printer-properties", edition)[0] / "printer-properties.html"
+    lms_open(driver, server, edition, page, fragment="#t=999")
+    driver.find_element(By.ID, "practise").click()
+    practise_asks(driver, ["on"] * 4, stop_at=2)
+    step = lesson_data(driver)["practice"]["asks"][2]["step"] + 1
+    host = lms_leave(driver)
+    behaved(host, edition, "left")
+    status = {"status": "incomplete"} if edition == "1.2" else {"completion": "incomplete", "success": "unknown"}
+    final = committed(host, edition, {**status, "location": str(step), "raw": "", "exit": "suspend"}, "left")
+    check(json.loads(final.get("cmi.suspend_data") or "{}") == {"practice": [1, 1]},
+          f"left: suspend data {final.get('cmi.suspend_data')}")
+    kept = {names[key]: final[names[key]] for key in ("location", "status", "completion", "success") if key in names}
+    kept.update({"cmi.suspend_data": final["cmi.suspend_data"], names["entry"]: "resume"})
+    lms_open(driver, server, edition, page, initial=kept)
+    check(state(driver) == "paused", f"opened again: {state(driver)}, not paused")
+    check(driver.find_element(By.ID, "stepOf").text == f"Step {step} of 5", f"opened again at \"{driver.find_element(By.ID, 'stepOf').text}\"")
+    check(driver.find_element(By.ID, "showMe").is_displayed(), "opened again outside the practice")
+    driver.find_element(By.ID, "playPause").click()
+    practise_asks(driver, ["on"] * 4, first=2)
+    line = result_line(driver)
+    check(line.startswith("You did 4 of 4 steps by yourself."), f"opened again: the page ends \"{line}\"")
+    host = lms_leave(driver)
+    behaved(host, edition, "opened again")
+    committed(host, edition, practice_result(edition, 4, 4), "opened again")
+
+
+# In browse mode the lesson plays and practises, and nothing is recorded.
+def lms_browse(driver, server, edition):
+    names = EDITIONS[edition]
+    host = lms_practice(driver, server, edition, ["on"] * 4, "browse", initial={names["mode"]: "browse"})
+    behaved(host, edition, "browse")
+    sets = [call for call in host["calls"] if call[0] == names["set"]]
+    check(not sets, f"browse: values sent {sets[:3]}")
+    committed(host, edition, {"raw": "", "location": "", "cmi.suspend_data": ""}, "browse")
+
+
+# Without a run-time the package's page plays as the page alone, at once.
+def lms_none(driver, server, edition):
+    page = package("printer-properties", edition)[0] / "printer-properties.html"
+    driver.switch_to.default_content()
+    driver.get_log("browser")  # what the cases before left
+    driver.get(f"{server.url}/{page.parent.name}/{page.name}")
+    wait_for(driver, lambda d: state(d) == "waiting", "the first picture", timeout=10)
+    driver.get("about:blank")
+    driver.get(f"{server.url}/{page.parent.name}/{page.name}#step=4")
+    wait_for(driver, lambda d: state(d) == "paused", "step 4", timeout=10)
+    driver.find_element(By.ID, "playPause").click()
+    wait_for(driver, lambda d: state(d) == "ended", "the lesson's end", timeout=30)
+    severe = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+    check(not severe, f"no run-time: the browser logged {severe[:3]}")
+
+
+# A system that refuses every value: the lesson and its practice go on to their end.
+def lms_refusing(driver, server, edition):
+    host = lms_practice(driver, server, edition, ["on"] * 4, "refusing", refuse=True)
+    behaved(host, edition, "refusing", refused=True)
+    check(any(call[0] == EDITIONS[edition]["set"] for call in host["calls"]), "refusing: no value offered")
+    committed(host, edition, {"raw": "", "location": ""}, "refusing")
+
+
+LMS_CASES = [
+    ("watched to the end", lms_watched),
+    ("practised, every click the learner's", lambda d, s, e: lms_practised(d, s, e, ["on"] * 4, "practised")),
+    ("practised, two steps shown", lambda d, s, e: lms_practised(d, s, e, ["on", "show", "on", "show"], "shown")),
+    ("left in the middle, opened again", lms_left),
+    ("browse mode", lms_browse),
+    ("no run-time", lms_none),
+    ("a system that refuses every value", lms_refusing),
+]
+
+
+def lms(edition):
+    def run(driver):
+        with Server() as server:
+            for name, case in LMS_CASES:
+                print(f"SCORM {edition}: {name}", flush=True)
+                before = len(failures)
+                try:
+                    case(driver, server, edition)
+                except AssertionError as error:
+                    check(False, f"{name}: {error}")
+                print(f"SCORM {edition}: {name}: {'FAILED' if len(failures) > before else 'passed'}", flush=True)
+    return run
+
+
+# Each lesson's package in each language and edition: a zip that unzip and Python read, a
+# manifest that xmllint finds well formed, of the edition's schema version, with one item whose
+# resource is a SCO listing its one file, titled in the language as the page is; in the run-time,
+# opened at the step before the last, it plays to the end and reports the lesson completed.
+def lms_packages(driver):
+    with Server() as server:
+        for edition, names in EDITIONS.items():
+            for lesson in ("essentials", "printer-properties", "printing-preferences"):
+                for language in ("en", "de", "es", "fr"):
+                    where = f"{lesson} in {language}, SCORM {edition}"
+                    folder, archive = package(lesson, edition, language)
+                    print(f"{where}: {archive.stat().st_size} bytes", flush=True)
+                    check_package(folder, archive, lesson, names, where)
+                    page = folder / f"{lesson}.html"
+                    steps = len(json.loads(re.search(r'id="lesson">(.*?)</script>', page.read_text(), re.S)[1])["steps"])
+                    # What the page keeps of a learner who left there.
+                    kept = {names["location"]: str(steps - 1), "cmi.suspend_data": "{}", names["entry"]: "resume"}
+                    lms_open(driver, server, edition, page, initial=kept)
+                    check(driver.find_element(By.ID, "stepOf").text.split()[1] == str(steps - 1), f"{where}: not opened at step {steps - 1}")
+                    driver.find_element(By.ID, "playPause").click()
+                    wait_for(driver, lambda d: state(d) == "ended", f"{where}: the lesson's end", timeout=30)
+                    host = lms_leave(driver)
+                    behaved(host, edition, where)
+                    status = {"status": "completed"} if edition == "1.2" else {"completion": "completed"}
+                    committed(host, edition, {**status, "location": str(steps)}, where)
+
+
+def check_package(folder, archive, lesson, names, where):
+    tested = subprocess.run(["unzip", "-t", str(archive)], capture_output=True, text=True)
+    check(tested.returncode == 0, f"{where}: unzip -t: {tested.stdout[-300:]}")
+    with zipfile.ZipFile(archive) as opened:
+        check(opened.testzip() is None, f"{where}: Python's zipfile finds a damaged file")
+        check(opened.namelist() == ["imsmanifest.xml", f"{lesson}.html"], f"{where}: holds {opened.namelist()}")
+    manifest = folder / "imsmanifest.xml"
+    linted = subprocess.run(["xmllint", "--noout", str(manifest)], capture_output=True, text=True)
+    check(linted.returncode == 0, f"{where}: xmllint: {linted.stderr[:300]}")
+    cp = "{" + names["namespace"] + "}"
+    root = ElementTree.parse(manifest).getroot()
+    check(root.tag == cp + "manifest", f"{where}: the root is {root.tag}")
+    check(root.findtext(f"{cp}metadata/{cp}schema") == "ADL SCORM"
+          and root.findtext(f"{cp}metadata/{cp}schemaversion") == names["schemaversion"], f"{where}: schema version")
+    organizations = root.find(cp + "organizations")
+    organization = organizations.findall(cp + "organization")
+    items = organization[0].findall(cp + "item") if len(organization) == 1 else []
+    resources = root.findall(f"{cp}resources/{cp}resource")
+    check(len(organization) == 1 and organizations.get("default") == organization[0].get("identifier")
+          and len(items) == 1 and len(resources) == 1, f"{where}: not one organization, item and resource")
+    if len(items) != 1 or len(resources) != 1:
+        return
+    resource = resources[0]
+    files = [element.get("href") for element in resource.findall(cp + "file")]
+    check(items[0].get("identifierref") == resource.get("identifier")
+          and resource.get("{" + names["adlcp"] + "}" + names["scormtype"]) == "sco"
+          and resource.get("href") == f"{lesson}.html" and files == [f"{lesson}.html"],
+          f"{where}: the item's resource is not the page as a SCO")
+    title = re.search(r"<title>(.*?)</title>", (folder / f"{lesson}.html").read_text())[1]
+    check(organization[0].findtext(cp + "title") == items[0].findtext(cp + "title") == html.unescape(title),
+          f"{where}: titles \"{items[0].findtext(cp + 'title')}\", the page's \"{title}\"")
+
+
 CASES = {"zoomed": zoomed, "pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard,
-         "requests": requests, "start": start, "accessibility": accessibility, "noscript": noscript}
+         "requests": requests, "start": start, "accessibility": accessibility, "noscript": noscript,
+         "scorm12": lms("1.2"), "scorm2004": lms("2004"), "scorm_packages": lms_packages}
 
 if __name__ == "__main__":
     driver = browser(javascript=CASE != "noscript", pixel_ratio=2 if CASE == "zoomed" else 1)
