@@ -41,6 +41,35 @@ public:
     virtual void setDefaultPrinter(const QString &printer) = 0;
 };
 
+// A desktop over another that passes every call on: the base of the layers between the lessons
+// and the system's desktop that change some of the calls (the learner's controls, the narration).
+class ForwardingDesktop : public Desktop
+{
+public:
+    explicit ForwardingDesktop(Desktop &desktop)
+        : m_desktop(desktop)
+    { }
+
+    void placePointer(QPoint screenPos) override { m_desktop.placePointer(screenPos); }
+    void releasePointer() override { m_desktop.releasePointer(); }
+    void startTimeline() override { m_desktop.startTimeline(); }
+    void sleep(std::chrono::milliseconds duration) override { m_desktop.sleep(duration); }
+    std::chrono::milliseconds sleepTakingInput(
+        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override
+    {
+        return m_desktop.sleepTakingInput(duration, goOn);
+    }
+    void waitForInput(const std::function<bool()> &goOn) override { m_desktop.waitForInput(goOn); }
+    void processEvents() override { m_desktop.processEvents(); }
+    void setDefaultPrinter(const QString &printer) override
+    {
+        m_desktop.setDefaultPrinter(printer);
+    }
+
+protected:
+    Desktop &m_desktop; // the desktop beneath
+};
+
 class SystemDesktop : public Desktop
 {
 public:

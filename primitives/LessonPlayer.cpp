@@ -6,7 +6,7 @@
 using namespace std::chrono_literals;
 
 LessonPlayer::LessonPlayer(Desktop &live, QWidget &window)
-    : m_desktop(live)
+    : ForwardingDesktop(live)
     , m_window(window)
 { }
 
@@ -144,17 +144,6 @@ void LessonPlayer::sleep(std::chrono::milliseconds duration)
     }
 }
 
-std::chrono::milliseconds LessonPlayer::sleepTakingInput(
-    std::chrono::milliseconds duration, const std::function<bool()> &goOn)
-{
-    return m_desktop.sleepTakingInput(duration, goOn);
-}
-
-void LessonPlayer::waitForInput(const std::function<bool()> &goOn)
-{
-    m_desktop.waitForInput(goOn);
-}
-
 void LessonPlayer::processEvents()
 {
     if (m_mode == Mode::Replay)
@@ -168,11 +157,6 @@ void LessonPlayer::processEvents()
     m_desktop.processEvents();
     if (m_mode == Mode::Live && requested())
         settle();
-}
-
-void LessonPlayer::setDefaultPrinter(const QString &printer)
-{
-    m_desktop.setDefaultPrinter(printer);
 }
 
 void LessonPlayer::settle()

@@ -31,7 +31,7 @@ class QWidget;
 // the target's outline blinks until the step is done. No time limit takes the step from the
 // learner: only when the learner asks does the lesson show the way, moving the pointer along the
 // motion the lesson made, and go on from there; that step is then not the learner's.
-class LessonPlayer : public Desktop
+class LessonPlayer : public ForwardingDesktop
 {
 public:
     struct Interrupted
@@ -114,14 +114,9 @@ public:
     std::function<void(const PracticeClick &click, bool drawn)> onOutline;
 
     void placePointer(QPoint screenPos) override;
-    void releasePointer() override { m_desktop.releasePointer(); }
     void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
-    std::chrono::milliseconds sleepTakingInput(
-        std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
-    void waitForInput(const std::function<bool()> &goOn) override;
     void processEvents() override;
-    void setDefaultPrinter(const QString &printer) override;
 
 private:
     enum class Mode { Idle, Live, Replay };
@@ -146,7 +141,6 @@ private:
     // A wait that the learner's keys may hold or cut, not counted on the lesson's clock.
     void waitOutsideLesson(std::chrono::milliseconds duration);
 
-    Desktop &m_desktop; // the desktop the lesson plays on live
     QWidget &m_window;
     FramesDesktop m_replayClock { nullptr };
     std::chrono::milliseconds m_replayStart { 0 };

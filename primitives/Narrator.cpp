@@ -6,7 +6,7 @@
 #include <QTimer>
 
 Narrator::Narrator(Desktop &desktop)
-    : m_desktop(desktop)
+    : ForwardingDesktop(desktop)
 { }
 
 void Narrator::attach(TImage &image)
@@ -74,11 +74,6 @@ void Narrator::placePointer(QPoint screenPos)
     }
 }
 
-void Narrator::startTimeline()
-{
-    m_desktop.startTimeline();
-}
-
 void Narrator::sleep(std::chrono::milliseconds duration)
 {
     publish();
@@ -102,9 +97,4 @@ void Narrator::processEvents()
 {
     publish();
     m_desktop.processEvents();
-}
-
-void Narrator::setDefaultPrinter(const QString &printer)
-{
-    m_desktop.setDefaultPrinter(printer);
 }

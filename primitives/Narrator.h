@@ -13,11 +13,11 @@ class TImage;
 // with the words of slidedata/SlideWords.h, and whatever the window adds (a lesson's start, each
 // step's line from lessons/LessonSteps.h, the end). The image tells assistive technology.
 //
-// It is the desktop the window works through: every call passes on unchanged, and what was said
+// It is the desktop the window works through: every call passes on, and what was said
 // since the last wait is published when the program next waits, pumps or returns to its event
 // loop. A screen reader reads the description when Qt answers its request, which is only then,
 // so one change per wait is what it can read.
-class Narrator : public Desktop
+class Narrator : public ForwardingDesktop
 {
 public:
     explicit Narrator(Desktop &desktop);
@@ -31,20 +31,16 @@ public:
     void restate();
 
     void placePointer(QPoint screenPos) override;
-    void releasePointer() override { m_desktop.releasePointer(); }
-    void startTimeline() override;
     void sleep(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds sleepTakingInput(
         std::chrono::milliseconds duration, const std::function<bool()> &goOn) override;
     void waitForInput(const std::function<bool()> &goOn) override;
     void processEvents() override;
-    void setDefaultPrinter(const QString &printer) override;
 
 private:
     void pictureChanged();
     void publish();
 
-    Desktop &m_desktop;
     TImage *m_image = nullptr;
     QString m_slide; // the slide on screen, empty for the welcome picture
     QString m_slideBefore; // the slide before it
