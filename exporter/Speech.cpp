@@ -12,13 +12,17 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,8 +159,46 @@ QString oneLine(const QByteArray &printed)
     return joined.size() > longest ? joined.left(longest) + QStringLiteral("...") : joined;
 }
 
+// How long the synthesizer may take for all the lines: a few seconds at most on a busy machine,
+// while damaged data can send it round in circles for ever.
+constexpr std::chrono::seconds synthesisLimit { 30 };
+
+// Waits for `child` to end, at most until `limit` has gone by; its status, or nothing when it is
+// still running.
+std::optional<int> waitForChild(pid_t child, std::chrono::milliseconds limit)
+{
+    // A descriptor that becomes readable when the child ends (called directly: this C library's
+    // header for it declares it for C alone).
+    const int ended = int(syscall(SYS_pidfd_open, child, 0));
+    const auto due = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        const pid_t waited = waitpid(child, &status, ended >= 0 ? WNOHANG : 0);
+        if (waited == child) {
+            if (ended >= 0)
+                close(ended);
+            return status;
+        }
+        if (waited < 0 && errno != EINTR) {
+            if (ended >= 0)
+                close(ended);
+            return 0;
+        }
+        const auto left
+            = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+        if (ended >= 0 && left <= std::chrono::milliseconds(0)) {
+            close(ended);
+            return std::nullopt;
+        }
+        if (ended >= 0) {
+            pollfd exit { ended, POLLIN, 0 };
+            poll(&exit, 1, int(left.count()));
+        }
+    }
+}
+
 // Runs `work` in a child process made for it, its standard error going to `printed`, and ends it
-// with the status `work` returns; how it ended.
+// with the status `work` returns; how it ended. A child that runs past the limit is killed.
 int inChild(int printed, const std::function<int()> &work)
 {
     const pid_t child = fork();
@@ -169,10 +211,14 @@ int inChild(int printed, const std::function<int()> &work)
         _exit(work());
     }
     const int undo = Interruption::onInterruption([child] { kill(child, SIGKILL); });
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    Interruption::forget(undo);
-    return status;
+    const auto forget = qScopeGuard([undo] { Interruption::forget(undo); });
+    if (const std::optional<int> status = waitForChild(child, synthesisLimit))
+        return *status;
+    kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
+    throw Exception(
+        QStringLiteral("cannot narrate: the speech synthesizer did not finish within %1 s")
+            .arg(synthesisLimit.count()));
 }
 
 } // namespace

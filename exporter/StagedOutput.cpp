@@ -53,8 +53,8 @@ QByteArray temporaryNameFor(const QByteArray &finalName)
     return '.' + QFile::encodeName(name) + suffix;
 }
 
-// Removes `name` in `folder`: a file, or a folder of files. Tried again while files appear in the
-// folder meanwhile, as frames still being written on other threads may.
+// Removes `name` in `folder`: a file, or a folder of files and folders. Tried again while files
+// appear in the folder meanwhile, as frames still being written on other threads may.
 void removeStaged(int folder, const QByteArray &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -65,8 +65,13 @@ void removeStaged(int folder, const QByteArray &name)
         if (inside < 0)
             return;
         if (DIR *entries = fdopendir(inside)) {
-            while (const dirent *entry = readdir(entries))
-                unlinkat(inside, entry->d_name, 0); // "." and ".." stay
+            // A folder inside (one that a library made in the scratch folder) goes as well.
+            while (const dirent *entry = readdir(entries)) {
+                const QByteArray inner(entry->d_name);
+                if (inner != "." && inner != ".." && unlinkat(inside, entry->d_name, 0) != 0
+                    && (errno == EISDIR || errno == EPERM))
+                    removeStaged(inside, inner);
+            }
             closedir(entries);
         } else {
             close(inside);

@@ -1039,6 +1039,9 @@ void TestExport::damagedVoiceLeavesNothing()
     Launch launch;
     launch.environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), data.path());
     launch.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    // Without a session's runtime folder the synthesizer's sound system makes one of its own in
+    // the export's scratch folder.
+    launch.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
     expectFailure({ QStringLiteral("--quiet"), QStringLiteral("--narrate"), QStringLiteral("--fps"),
                       QStringLiteral("1"), QStringLiteral("printer-properties"),
                       QStringLiteral("voice.mp4") },
