@@ -95,8 +95,10 @@ def shift_pointer(data):
 # drawn a pixel off, a clock that counts browser frames (a hidden tab falls behind), a picture
 # smoothed when it is enlarged, Shift+F10 on a control of the slide ignored, buttons without names,
 # the rest of a step played after the learner's click, only the targets reachable by Tab, a click
-# after going to a step counted for the step before it.
+# after going to a step counted for the step before it, menu items and tabs outside their menu and
+# tab list.
 BREAKS = {
+    "ungrouped": lambda html: html.replace("const groupRole = groups[control.role];", "const groupRole = undefined;"),
     "no-menu-key": lambda html: html.replace('if (onControl) controlClick(focused, "right");', ""),
     "step-played-on": lambda html: html.replace("    if (byLearner) {\n        const next", "    if (false) {\n        const next"),
     "targets-only": lambda html: html.replace(
@@ -468,7 +470,7 @@ def start(driver):
 
 
 # axe-core finds no serious or critical violation at the start, paused in the lesson, and in a
-# practice while it asks.
+# practice at each of its asks (the slide's controls as an image, menu items, tabs and buttons).
 def accessibility(driver):
     axe = (NODE_MODULES / "axe-core" / "axe.min.js").read_text()
     page = export("printer-properties", "printer-properties.html")
@@ -484,8 +486,11 @@ def accessibility(driver):
     open_page(driver, page, "#step=3")
     violations("paused")
     start_practice(driver, page)
-    wait_for(driver, lambda d: asked(d, 0), "the first ask", timeout=60)
-    violations("in a practice")
+    data = lesson_data(driver)
+    for index, ask in enumerate(data["practice"]["asks"]):
+        wait_for(driver, lambda d: asked(d, index), f"ask {index + 1}", timeout=60)
+        violations(f"in a practice, ask {index + 1}")
+        click_picture(driver, *point_for(data["practice"]["controls"][ask["control"]], "on"))
 
 
 # With the browser's scripts off the page says so in words.
