@@ -3,6 +3,7 @@
 #include "exporter/LessonPageTemplate.h"
 #include "lessons/LessonPlan.h"
 #include "platform/Application.h"
+#include "slidedata/SlideControls.h"
 #include "slidedata/SlideGeometry.h"
 #include "slidedata/SlideWords.h"
 
@@ -63,22 +64,25 @@ QString clickName(PracticeTargets::Click click)
     return QStringLiteral("left");
 }
 
-// What lies on the target, as the slides' words tell it where a lesson's motion ends on it.
-QString controlName(const PracticeTargets::Target &target)
+// The control's role, as the page's markup names it.
+QString ariaRole(SlideControls::Role role)
 {
-    for (const Lesson &lesson : lessons) {
-        const QList<QPoint> &ends = planOf(lesson).clickEnds;
-        for (qsizetype i = 0; i < ends.size(); ++i) {
-            if (lesson.clicks[std::size_t(i)].target == &target) {
-                QString words = SlideWords::targetWords(
-                    LessonSteps::toQString(target.slide), ends[i] - SlideGeometry::slideOrigin);
-                if (words.endsWith(u'.'))
-                    words.chop(1);
-                return words;
-            }
-        }
+    switch (role) {
+    case SlideControls::Role::Icon:
+        return QStringLiteral("img");
+    case SlideControls::Role::ListItem:
+        return QStringLiteral("listitem");
+    case SlideControls::Role::Menu:
+    case SlideControls::Role::MenuItem:
+        return QStringLiteral("menuitem");
+    case SlideControls::Role::Tab:
+        return QStringLiteral("tab");
+    case SlideControls::Role::Button:
+        return QStringLiteral("button");
+    case SlideControls::Role::ComboBox:
+        return QStringLiteral("combobox");
     }
-    return LessonSteps::toQString(target.name);
+    return QStringLiteral("button");
 }
 
 // The smallest rectangle holding every pixel in which `a` and `b` differ (both 32-bit, the same
@@ -173,7 +177,9 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
         (QByteArray("Folvane ") + QByteArray(lesson.title.data(), qsizetype(lesson.title.size())))
             .constData());
     const LessonPlan &plan = planOf(lesson);
+    const std::string place = language.toStdString();
     QList<const PracticeTargets::Target *> controls;
+    QStringList slides;
     for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
         const LessonSteps::Step &step = lesson.steps[i];
         const QString slide = LessonSteps::toQString(step.slide);
@@ -182,9 +188,17 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
         for (const PracticeTargets::Target *target : PracticeTargets::targets) {
             if (target->slide == step.slide && !controls.contains(target)) {
                 controls.append(target);
-                content.controls.append({ slide, controlName(*target),
-                    PracticeTargets::placeIn(*target, language.toStdString()),
-                    clickName(target->click) });
+                content.controls.append(
+                    { slide, PracticeTargets::placeIn(*target, place), clickName(target->click) });
+            }
+        }
+        if (slides.contains(slide))
+            continue;
+        slides.append(slide);
+        for (const SlideControls::Control &control : SlideControls::controls) {
+            if (SlideControls::shows(control, step.slide)) {
+                content.slideControls.append({ slide, SlideControls::nameOf(control),
+                    ariaRole(control.role), SlideGeometry::inLanguage(control.rect, place) });
             }
         }
     }
@@ -305,12 +319,21 @@ QJsonObject LessonPageWriter::practice() const
     for (const PageContent::Control &control : m_content.controls) {
         controls.append(QJsonObject {
             { QStringLiteral("slide"), control.slide },
-            { QStringLiteral("name"), control.name },
             { QStringLiteral("rect"), rectArray(control.rect) },
             { QStringLiteral("click"), control.click },
         });
     }
-    return { { QStringLiteral("asks"), asks }, { QStringLiteral("controls"), controls } };
+    QJsonArray slideControls;
+    for (const PageContent::SlideControl &control : m_content.slideControls) {
+        slideControls.append(QJsonObject {
+            { QStringLiteral("slide"), control.slide },
+            { QStringLiteral("name"), control.name },
+            { QStringLiteral("role"), control.role },
+            { QStringLiteral("rect"), rectArray(control.rect) },
+        });
+    }
+    return { { QStringLiteral("asks"), asks }, { QStringLiteral("controls"), controls },
+        { QStringLiteral("slideControls"), slideControls } };
 }
 
 void LessonPageWriter::finish(int endMs)

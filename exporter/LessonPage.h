@@ -12,8 +12,9 @@
 
 // What the web page of a lesson says and where its learner clicks, in the export's language: from
 // the lessons' steps (lessons/LessonSteps.h), their practice clicks (lessons/PracticeSteps.h), the
-// targets (slidedata/PracticeTargets.h) and the slides' words (slidedata/SlideWords.h). Places are
-// picture points: slide points, the picture being the window's 668 x 533 at (3, 2).
+// targets (slidedata/PracticeTargets.h), the slides' controls (slidedata/SlideControls.h) and the
+// slides' words (slidedata/SlideWords.h). Places are picture points: slide points, the picture
+// being the window's 668 x 533 at (3, 2).
 struct PageContent
 {
     struct Step
@@ -27,9 +28,18 @@ struct PageContent
     struct Control
     {
         QString slide;
-        QString name;
         QRect rect;
         QString click; // "left", "right" or "double"
+    };
+    // A control that a slide shows (slidedata/SlideControls.h), which a learner reaches by Tab
+    // and a screen reader in a practice: its name in the language, its role as the page's markup
+    // names it, and where the language lays it out.
+    struct SlideControl
+    {
+        QString slide;
+        QString name;
+        QString role;
+        QRect rect;
     };
     struct Click
     {
@@ -44,6 +54,7 @@ struct PageContent
     QString title;
     QList<Step> steps;
     QList<Control> controls;
+    QList<SlideControl> slideControls; // of each slide the lesson shows, in Tab order
     QList<Click> clicks;
     QJsonObject texts; // the page's own words, by key
     bool captions = false; // shown from the start

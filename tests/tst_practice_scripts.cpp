@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -58,6 +60,8 @@ private slots:
     void scripts();
 
 private:
+    bool tabTo(const std::function<bool(const QRect &)> &wanted);
+
     std::unique_ptr<RecordingDesktop> m_desktop;
     std::unique_ptr<TForm1> m_form;
 };
@@ -78,6 +82,20 @@ void TestPracticeScripts::init()
 void TestPracticeScripts::cleanup()
 {
     m_form.reset();
+}
+
+// Tab, from wherever the focus is, until a part of the picture that `wanted` takes by its place
+// has it; false when Tab goes round the window without reaching one.
+bool TestPracticeScripts::tabTo(const std::function<bool(const QRect &)> &wanted)
+{
+    for (int presses = 0; presses < 40; ++presses) {
+        const int focused = m_form->Image1->focusedPart();
+        if (m_form->focusWidget() == m_form->Image1 && focused >= 0
+            && wanted(m_form->Image1->parts()[focused].rect))
+            return true;
+        QTest::keyClick(m_form->focusWidget(), Qt::Key_Tab);
+    }
+    return false;
 }
 
 void TestPracticeScripts::scripts_data()
@@ -115,8 +133,14 @@ void TestPracticeScripts::scripts()
             ++ask;
             action = 0;
         }
-        if (ask >= asks.size() || action >= asks[ask].size())
+        if (ask >= asks.size())
             return;
+        // Still asked after its last action: the script did not make the step.
+        if (action >= asks[ask].size()) {
+            wrong.append(QStringLiteral("ask %1 still waits after its actions").arg(ask + 1));
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_Escape);
+            return;
+        }
         const PracticeTargets::Target &target = *practice->clicks[std::size_t(ask)].target;
         const QRect rect = PracticeTargets::placeIn(target, "en");
         const bool right = target.click == PracticeTargets::Click::Right;
@@ -125,6 +149,16 @@ void TestPracticeScripts::scripts()
         bool useRight = right;
         if (what == QStringLiteral("show")) {
             QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
+            return;
+        } else if (what == QStringLiteral("tab-enter") || what == QStringLiteral("other-control")) {
+            const bool onTarget = what == QStringLiteral("tab-enter");
+            if (!tabTo([&](const QRect &part) { return (part == rect) == onTarget; }))
+                wrong.append(
+                    QStringLiteral("Tab never reaches %1 at ask %2").arg(what).arg(ask + 1));
+            else if (right && onTarget)
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            else
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
             return;
         } else if (what == QStringLiteral("off")) {
             const int beside = rect.x() + rect.width() + 20;

@@ -93,9 +93,18 @@ def shift_pointer(data):
 
 # Broken pages: a frame drawn 50 ms late, every target 3 px off, a fetched resource, the pointer
 # drawn a pixel off, a clock that counts browser frames (a hidden tab falls behind), a picture
-# smoothed when it is enlarged, Shift+F10 on a control of the slide ignored, buttons without names.
+# smoothed when it is enlarged, Shift+F10 on a control of the slide ignored, buttons without names,
+# the rest of a step played after the learner's click, only the targets reachable by Tab, a click
+# after going to a step counted for the step before it, menu items and tabs outside their menu and
+# tab list.
 BREAKS = {
+    "ungrouped": lambda html: html.replace("const groupRole = groups[control.role];", "const groupRole = undefined;"),
     "no-menu-key": lambda html: html.replace('if (onControl) controlClick(focused, "right");', ""),
+    "step-played-on": lambda html: html.replace("    if (byLearner) {\n        const next", "    if (false) {\n        const next"),
+    "targets-only": lambda html: html.replace(
+        "if (control.slide !== slide) return;",
+        "if (!controls.some((t) => t.slide === slide && String(t.rect) === String(control.rect))) return;"),
+    "behind-counts": lambda html: html.replace("asks.findIndex((a) => a.step >= step)", "asks.findIndex((a) => a.step >= step - 1)"),
     "unnamed-buttons": lambda html: html.replace("$(id).textContent = texts[id];", ""),
     "smoothed": lambda html: html.replace("image-rendering: pixelated; image-rendering: crisp-edges;", ""),
     "frame-clock": lambda html: html.replace("Math.max(0, now - lastTick)", "Math.min(17, Math.max(0, now - lastTick))"),
@@ -252,6 +261,30 @@ def read_scripts():
     return scripts
 
 
+def focused_rect(driver):
+    """The place of the slide's control that has the focus, or None."""
+    return driver.execute_script("const e = document.activeElement; return e && e.classList.contains('control')"
+                                 " ? [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight] : null")
+
+
+def tab_to(driver, wanted):
+    """Tab from where the focus is until a control of the slide that `wanted` takes by its place
+    has it; False when it never does."""
+    for _ in range(40):
+        if wanted(focused_rect(driver)):
+            return True
+        ActionChains(driver).send_keys(Keys.TAB).perform()
+    return False
+
+
+def press_on(driver, control):
+    """The target's click on the control in focus: Enter, or Shift+F10 for a right click."""
+    if control["click"] == "right":
+        ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+    else:
+        ActionChains(driver).send_keys(Keys.ENTER).perform()
+
+
 def point_for(control, action):
     """Where an action clicks, in picture points, and with which button."""
     x, y, w, h = control["rect"]
@@ -304,17 +337,35 @@ def scripts(driver):
                 if action == "show":
                     ActionChains(driver).send_keys("h").perform()
                     continue
-                click_picture(driver, *point_for(control, action))
-                # Taken: the ask goes on with the hint, or is over.
+                if action in ("tab-enter", "other-control"):
+                    on_target = action == "tab-enter"
+                    if not check(tab_to(driver, lambda rect: rect is not None and (rect == control["rect"]) == on_target),
+                                 f"{name}: Tab never reaches {action} at ask {index + 1}"):
+                        return
+                    if on_target:
+                        press_on(driver, control)
+                    else:
+                        ActionChains(driver).send_keys(Keys.ENTER).perform()
+                else:
+                    click_picture(driver, *point_for(control, action))
+                # Taken: the ask goes on with the hint, or is over; a click that makes the step
+                # is answered at once by the next step's start (the end after the last step).
                 wait_for(driver, lambda d: not asked(d, index)
                          or "hint" in d.find_element(By.ID, "ask").get_attribute("class"),
                          f"{name}: the click {action} at ask {index + 1} taken")
+                if not asked(driver, index):
+                    step = data["practice"]["asks"][index]["step"]
+                    after = data["steps"][step + 1]["start"] if step + 1 < len(data["steps"]) else data["frames"][-1][0]
+                    at = driver.execute_script("return window.lessonPage.at()")
+                    check(at >= after, f"{name}: after the click at ask {index + 1} the lesson is at {at} ms, not at the next step's {after} ms")
         line = result_line(driver)
         check(line.startswith(expected.rstrip(".") + "."), f"{name}: the page ends \"{line}\", the window \"{expected}\"")
 
 
-# A whole practice by keyboard alone: Tab to the control the lesson asks for, then Enter or
-# Shift+F10; the practice started with T.
+# A whole practice by keyboard alone, the practice started with T: at each ask Tab from the
+# picture goes over every control of the slide in the slide's order, each with its name and role;
+# Enter on one that is not the target is a wrong click (the hint comes), and Enter or Shift+F10 on
+# the target makes the step.
 def keyboard(driver):
     page = export("printer-properties", "printer-properties.html")
     start_practice(driver, page)
@@ -322,19 +373,48 @@ def keyboard(driver):
     for index, ask in enumerate(data["practice"]["asks"]):
         control = data["practice"]["controls"][ask["control"]]
         wait_for(driver, lambda d: asked(d, index), f"ask {index + 1}", timeout=60)
-        for _ in range(30):
-            if driver.execute_script("return document.activeElement.getAttribute('aria-label')") == control["name"]:
-                break
+        slide = data["steps"][ask["step"]]["slide"]
+        expected = [(c["name"], c["role"], c["rect"]) for c in data["practice"]["slideControls"] if c["slide"] == slide]
+        driver.execute_script("document.getElementById('stage').focus()")
+        reached = []
+        for _ in expected:
             ActionChains(driver).send_keys(Keys.TAB).perform()
-        else:
-            check(False, f"ask {index + 1}: Tab never reaches \"{control['name']}\"")
-            return
-        if control["click"] == "right":
-            ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
-        else:
+            reached.append(driver.execute_script(
+                "const e = document.activeElement; return [e.getAttribute('aria-label'), e.getAttribute('role')]")
+                + [focused_rect(driver)])
+        check(reached == [list(c) for c in expected], f"ask {index + 1} on {slide}: Tab reaches {reached}, not {expected}")
+        if len(expected) > 1:
+            tab_to(driver, lambda rect: rect is not None and rect != control["rect"])
             ActionChains(driver).send_keys(Keys.ENTER).perform()
+            check("hint" in driver.find_element(By.ID, "ask").get_attribute("class") and asked(driver, index),
+                  f"ask {index + 1}: Enter on another control of the slide is no wrong click")
+        if not check(tab_to(driver, lambda rect: rect == control["rect"]), f"ask {index + 1}: Tab never reaches the target"):
+            return
+        press_on(driver, control)
     line = result_line(driver)
     check(line.startswith("You did 4 of 4 steps by yourself."), f"the keyboard's practice ends \"{line}\"")
+
+
+# After going to a step with Right, the step before it is behind: a click on its target then is a
+# wrong click for the step landed on (its ask comes with the hint), never that step's own.
+def behind(driver):
+    page = export("printer-properties", "printer-properties.html")
+    start_practice(driver, page)
+    data = lesson_data(driver)
+    asks = data["practice"]["asks"]
+    wait_for(driver, lambda d: asked(d, 0), "ask 1", timeout=60)
+    x, y, _ = point_for(data["practice"]["controls"][asks[0]["control"]], "on")
+    picture = driver.find_element(By.ID, "picture")
+    # Right and the click at once, while the lesson is at the start of the step landed on.
+    ActionChains(driver).send_keys(Keys.ARROW_RIGHT).move_to_element_with_offset(
+        picture, x - 334 + 0.5, y - 266 + 0.5).click().perform()
+    check(driver.find_element(By.ID, "stepOf").text == f"Step {asks[0]['step'] + 2} of {len(data['steps'])}",
+          f"Right goes to \"{driver.find_element(By.ID, 'stepOf').text}\"")
+    wait_for(driver, lambda d: asked(d, 1), "ask 2", timeout=60)
+    check("hint" in driver.find_element(By.ID, "ask").get_attribute("class"), "ask 2 comes without the hint of the wrong click")
+    practise_asks(driver, ["on"] * len(asks), first=1)
+    line = result_line(driver)
+    check(line.startswith(f"You did {len(asks) - 1} of {len(asks)} steps by yourself."), f"the page ends \"{line}\"")
 
 
 # The browser's log of requests holds the page alone, through a lesson's start, play and practice;
@@ -390,7 +470,7 @@ def start(driver):
 
 
 # axe-core finds no serious or critical violation at the start, paused in the lesson, and in a
-# practice while it asks.
+# practice at each of its asks (the slide's controls as an image, menu items, tabs and buttons).
 def accessibility(driver):
     axe = (NODE_MODULES / "axe-core" / "axe.min.js").read_text()
     page = export("printer-properties", "printer-properties.html")
@@ -406,8 +486,11 @@ def accessibility(driver):
     open_page(driver, page, "#step=3")
     violations("paused")
     start_practice(driver, page)
-    wait_for(driver, lambda d: asked(d, 0), "the first ask", timeout=60)
-    violations("in a practice")
+    data = lesson_data(driver)
+    for index, ask in enumerate(data["practice"]["asks"]):
+        wait_for(driver, lambda d: asked(d, index), f"ask {index + 1}", timeout=60)
+        violations(f"in a practice, ask {index + 1}")
+        click_picture(driver, *point_for(data["practice"]["controls"][ask["control"]], "on"))
 
 
 # With the browser's scripts off the page says so in words.
@@ -787,7 +870,7 @@ def check_package(folder, archive, lesson, names, where):
           f"{where}: titles \"{items[0].findtext(cp + 'title')}\", the page's \"{title}\"")
 
 
-CASES = {"zoomed": zoomed, "pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard,
+CASES = {"zoomed": zoomed, "pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard, "behind": behind,
          "requests": requests, "start": start, "accessibility": accessibility, "noscript": noscript,
          "scorm12": lms("1.2"), "scorm2004": lms("2004"), "scorm_packages": lms_packages}
 
