@@ -1751,6 +1751,14 @@ A button of 80 pixels: about 11 characters.</extracomment>
         <source>Share this printer, with the share name Folvane.</source>
         <translation>Drucker freigeben, Freigabe als Folvane.</translation>
     </message>
+    <message>
+        <source>The Printers window with the Folvane printer&apos;s menu open; no item is highlighted.</source>
+        <translation>Das Fenster Drucker mit dem geöffneten Menü des Folvane-Druckers; kein Eintrag ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>The word processor with its File menu open; no item is highlighted.</source>
+        <translation>Die Textverarbeitung mit dem geöffneten Menü Datei; kein Eintrag ist hervorgehoben.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1751,6 +1751,14 @@ A button of 80 pixels: about 11 characters.</extracomment>
         <source>Share this printer, with the share name Folvane.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Printers window with the Folvane printer&apos;s menu open; no item is highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word processor with its File menu open; no item is highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

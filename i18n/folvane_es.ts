@@ -1751,6 +1751,14 @@ A button of 80 pixels: about 11 characters.</extracomment>
         <source>Share this printer, with the share name Folvane.</source>
         <translation>Compartir impresora, con el nombre de red Folvane.</translation>
     </message>
+    <message>
+        <source>The Printers window with the Folvane printer&apos;s menu open; no item is highlighted.</source>
+        <translation>La ventana Impresoras con el menú de la impresora Folvane abierto; ningún elemento está resaltado.</translation>
+    </message>
+    <message>
+        <source>The word processor with its File menu open; no item is highlighted.</source>
+        <translation>El procesador de textos con su menú Archivo abierto; ningún elemento está resaltado.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

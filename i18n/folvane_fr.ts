@@ -1751,6 +1751,14 @@ A button of 80 pixels: about 11 characters.</extracomment>
         <source>Share this printer, with the share name Folvane.</source>
         <translation>Partager l&apos;imprimante, avec le nom réseau Folvane.</translation>
     </message>
+    <message>
+        <source>The Printers window with the Folvane printer&apos;s menu open; no item is highlighted.</source>
+        <translation>La fenêtre Imprimantes avec le menu de l&apos;imprimante Folvane ouvert&#xa0;; aucun élément n&apos;est en surbrillance.</translation>
+    </message>
+    <message>
+        <source>The word processor with its File menu open; no item is highlighted.</source>
+        <translation>Le traitement de texte avec son menu Fichier ouvert&#xa0;; aucun élément n&apos;est en surbrillance.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

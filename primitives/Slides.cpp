@@ -36,6 +36,14 @@ QString Stage::slideLanguage() const
     return QFileInfo(QFile::decodeName(folder)).isDir() ? language : english;
 }
 
+QByteArray Stage::slideFile(const QString &name) const
+{
+    QByteArray folder = programFolder();
+    if (const QString language = slideLanguage(); language != QLatin1String("en"))
+        folder += QFile::encodeName(language) + '/';
+    return folder + QFile::encodeName(name);
+}
+
 // Reads the slide anew from the folder of the program's file, or the language's folder in it, all
 // found anew at every call: no cache, so a reload erases what was drawn and a folder renamed
 // meanwhile is followed. Brings the slide on screen before returning, without handling any input.
@@ -44,10 +52,7 @@ QString Stage::slideLanguage() const
 // lesson, and never shortens the wait after it.
 void Stage::ShowSlide(const QString &name)
 {
-    QByteArray folder = programFolder();
-    if (const QString language = slideLanguage(); language != QLatin1String("en"))
-        folder += QFile::encodeName(language) + '/';
-    m_picture.loadFromFile(folder + QFile::encodeName(name));
+    m_picture.loadFromFile(slideFile(m_pictureFor ? m_pictureFor(name) : name));
     m_window.repaint();
     m_desktop.startTimeline();
 }

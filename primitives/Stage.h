@@ -34,6 +34,14 @@ public:
     // The language of the slides that ShowSlide reads at this moment: the language set, when its
     // folder is there, and English otherwise.
     QString slideLanguage() const;
+    // Tells which picture to show where a lesson shows a slide: the name of the picture for the
+    // slide's name, asked at each slide (the slide itself when none is told).
+    void setPicture(std::function<QString(const QString &)> picture)
+    {
+        m_pictureFor = std::move(picture);
+    }
+    // The file of the picture `name` in the language of the slides shown.
+    QByteArray slideFile(const QString &name) const;
 
     void BeginLesson();
     void EndLesson();
@@ -57,4 +65,5 @@ private:
     Desktop &m_desktop;
     Frame m_frame;
     std::function<QString()> m_language;
+    std::function<QString(const QString &)> m_pictureFor;
 };

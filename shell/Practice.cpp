@@ -2,7 +2,12 @@
 
 #include "lessons/LessonPlan.h"
 #include "shell/Strip.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideControls.h"
+
+#include <QFile>
+
+#include <utility>
 
 namespace {
 
@@ -84,8 +89,10 @@ void TForm1::createPracticeControls()
     // In practice the slide's controls are the picture's parts, which the keyboard and assistive
     // technology click as the learner's mouse does.
     connect(Image1, &TImage::pictureChanged, this, [this] {
+        takeMenuItems();
         if (m_player.practising() && m_player.playing())
             placeSlideControls();
+        highlightMenuItemAt(m_pointerOnPicture);
     });
     connect(Image1, &TImage::partClicked, this, [this](int index, Qt::MouseButton button) {
         if (m_player.practising() && m_player.playing())
@@ -198,8 +205,76 @@ void TForm1::showTargetOutline(const LessonPlayer::PracticeClick &click, bool dr
     } else if (!m_beneathOutline.isNull()) {
         Image1->canvas().draw(box.left(), box.top(), m_beneathOutline);
         m_beneathOutline = QImage();
+        // What lay beneath the outline holds the menu item inside it as it was when the outline
+        // was drawn: the items are shown as they are now.
+        for (qsizetype i = 0; i < m_menuItems.size(); ++i)
+            drawMenuItem(int(i));
     }
     Image1->repaint();
+}
+
+// The items of the menu on show in practice, where its language lays them out: their plain pixels
+// from the picture, their highlighted ones from the slide that shows them so.
+void TForm1::takeMenuItems()
+{
+    m_menuItems.clear();
+    m_highlightedItem = -1;
+    if (!m_player.practising())
+        return;
+    const std::string slide = Image1->pictureName().toStdString();
+    const std::string language = m_lessons->slideLanguage().toStdString();
+    for (const PracticeMenus::Item &item : PracticeMenus::items) {
+        if (item.plain != slide)
+            continue;
+        const QRect rect = SlideGeometry::inLanguage(item.rect, language);
+        const QImage highlighted(QFile::decodeName(
+            m_lessons->slideFile(QString::fromStdString(std::string(item.highlightedOn)))));
+        if (!highlighted.isNull())
+            m_menuItems.append({ rect, Image1->picture().copy(rect), highlighted.copy(rect) });
+    }
+}
+
+// The item under the pointer at `slidePoint` highlighted, none when the pointer is off the items.
+void TForm1::highlightMenuItemAt(std::optional<QPoint> slidePoint)
+{
+    m_pointerOnPicture = slidePoint;
+    int under = -1;
+    for (qsizetype i = 0; slidePoint && i < m_menuItems.size(); ++i) {
+        if (m_menuItems[i].rect.contains(*slidePoint))
+            under = int(i);
+    }
+    highlightMenuItem(under);
+}
+
+// The item focused by the keyboard highlighted, none when the focus is on no item.
+void TForm1::highlightFocusedMenuItem()
+{
+    const int focused = Image1->focusedPart();
+    int item = -1;
+    for (qsizetype i = 0; focused >= 0 && i < m_menuItems.size(); ++i) {
+        if (m_menuItems[i].rect == Image1->parts()[focused].rect)
+            item = int(i);
+    }
+    highlightMenuItem(item);
+}
+
+void TForm1::highlightMenuItem(int index)
+{
+    if (index == m_highlightedItem)
+        return;
+    const int was = std::exchange(m_highlightedItem, index);
+    for (const int item : { was, index }) {
+        if (item >= 0)
+            drawMenuItem(item);
+    }
+    Image1->update();
+}
+
+void TForm1::drawMenuItem(int index)
+{
+    const MenuItem &item = m_menuItems[index];
+    Image1->canvas().draw(item.rect.left(), item.rect.top(),
+        index == m_highlightedItem ? item.highlighted : item.plain);
 }
 
 void TForm1::showLessonEnd()

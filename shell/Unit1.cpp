@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "shell/Language.h"
 #include "shell/Strip.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideGeometry.h"
 
 #include <QAccessibleWidget>
@@ -54,6 +55,13 @@ TForm1::TForm1(Desktop &desktop, QWidget *parent)
     m_lessons = std::make_unique<Lessons>(*this, *Image1, m_desktop,
         Stage::Frame { [this] { BeginLesson(); }, [this] { EndLesson(); } });
     m_lessons->setLanguage(&Language::current);
+    // In practice an open menu is shown with no item highlighted.
+    m_lessons->setPicture([this](const QString &slide) {
+        if (!m_player.practising())
+            return slide;
+        const std::string shown(PracticeMenus::inPractice(slide.toStdString()));
+        return QString::fromStdString(shown);
+    });
     followPlayer();
     createPracticeControls();
     // Before the clicks are routed: a lesson button tells that its lesson starts before it plays.
@@ -421,8 +429,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && lessonKey(static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && watched == Image1 && m_player.practising()
-        && m_player.playing() && slideControlKey(static_cast<QKeyEvent *>(event)))
-        return true;
+        && m_player.playing()) {
+        const int focused = Image1->focusedPart();
+        const bool handled = slideControlKey(static_cast<QKeyEvent *>(event));
+        if (Image1->focusedPart() != focused)
+            highlightFocusedMenuItem();
+        if (handled)
+            return true;
+    }
     // Tab into the picture reaches the slide's first control, Shift+Tab its last.
     if (event->type() == QEvent::FocusIn && watched == Image1 && !Image1->parts().isEmpty()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -430,7 +444,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             Image1->focusPart(0);
         else if (reason == Qt::BacktabFocusReason)
             Image1->focusPart(int(Image1->parts().size()) - 1);
+        highlightFocusedMenuItem();
     }
+    if (event->type() == QEvent::Leave && watched == Image1)
+        highlightMenuItemAt(std::nullopt);
     // In practice a click on the slide is the learner's answer to the step's click; the second
     // press of a double click is none, its first press has answered.
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
@@ -461,6 +478,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             // go on to QPushButton, which follows a press dragged off the button with them; their
             // WA_NoMousePropagation (createButton) keeps them from the window.
             Image1MouseMove();
+            highlightMenuItemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             return true;
         }
     }

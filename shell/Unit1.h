@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // The tutorial's one window: the slide image, the lesson menu with its hover descriptions, Back
 // and Exit, and the frame around the lessons, which play on its picture (lessons/Lessons.h).
@@ -110,6 +111,13 @@ private:
     void showAsk(const LessonPlayer::PracticeClick *click, bool hint);
     static QString howToBeShown();
     void showTargetOutline(const LessonPlayer::PracticeClick &click, bool drawn);
+    // In practice the open menus show no item highlighted until the learner's pointer or the
+    // keyboard's focus is on one (slidedata/PracticeMenus.h).
+    void takeMenuItems();
+    void highlightMenuItemAt(std::optional<QPoint> slidePoint);
+    void highlightFocusedMenuItem();
+    void highlightMenuItem(int index);
+    void drawMenuItem(int index);
     // At a lesson's end: "Try it yourself", and after a practice how it went.
     void showLessonEnd();
     // Places the line that tells how many of the practice's click steps the learner made.
@@ -139,6 +147,16 @@ private:
     QPushButton *m_showMe = nullptr; // beside Exit during a practice: shows the way
     QLabel *m_practiceResult = nullptr; // on the strip at a practice's end
     QImage m_beneathOutline; // the picture where the practice target's outline is drawn
+    // The items of the menu on show in practice: their places and pixels, plain and highlighted.
+    struct MenuItem
+    {
+        QRect rect;
+        QImage plain;
+        QImage highlighted;
+    };
+    QList<MenuItem> m_menuItems;
+    int m_highlightedItem = -1; // in m_menuItems, or none
+    std::optional<QPoint> m_pointerOnPicture; // the learner's, in slide points, while over it
     const Lesson *m_lastLesson = nullptr; // the lesson played last
     bool m_printerCommandDue = true; // until the window's first paint
 };

@@ -31,7 +31,8 @@ struct Control
 
 using namespace SlideGeometry;
 
-inline constexpr std::string_view printerMenu = "2.bmp 3.bmp";
+inline constexpr std::string_view printerMenu = "2.bmp 3.bmp printer-menu.bmp";
+inline constexpr std::string_view fileMenu = "11.bmp file-menu.bmp";
 inline constexpr std::string_view properties = "4.bmp 5.bmp";
 inline constexpr std::string_view preferences = "A.bmp B.bmp C.bmp D.bmp E.bmp F.bmp G.bmp";
 inline constexpr std::string_view preferencesTab = "printing preferences tab";
@@ -45,7 +46,7 @@ inline constexpr Control controls[] = {
     { properties, "Sharing", {}, Role::Tab, Properties::sharingTab },
     { properties, "OK", {}, Role::Button, Properties::okButton },
     { "10.bmp", "File", {}, Role::Menu, Writer::fileMenuTitle },
-    { "11.bmp", "Print...", {}, Role::MenuItem, Writer::printItem },
+    { fileMenu, "Print...", {}, Role::MenuItem, Writer::printItem },
     { "12.bmp", "Folvane", {}, Role::ListItem, Print::folvaneItem },
     { "12.bmp", "Preferences...", {}, Role::Button, Print::preferencesButton },
     { "12.bmp", "Print", {}, Role::Button, Print::printButton },

@@ -99,6 +99,13 @@ inline constexpr std::array<Slide, slideFileNames.size()> slides { {
     { "G.bmp",
         QT_TRANSLATE_NOOP("SlideWords",
             "Folvane Printing Preferences, About tab: the Folvane PDF printer, version 4.2.") },
+    { "printer-menu.bmp",
+        QT_TRANSLATE_NOOP("SlideWords",
+            "The Printers window with the Folvane printer's menu open; no item is "
+            "highlighted.") },
+    { "file-menu.bmp",
+        QT_TRANSLATE_NOOP(
+            "SlideWords", "The word processor with its File menu open; no item is highlighted.") },
 } };
 
 constexpr bool followsTheList()
@@ -121,7 +128,7 @@ struct Target
     std::string_view words;
 };
 
-inline constexpr std::array<Target, 20> targets { {
+inline constexpr std::array<Target, 23> targets { {
     { "1.bmp", { 347, 133 }, QT_TRANSLATE_NOOP("SlideWords", "The Folvane printer.") },
     { "2.bmp", { 447, 203 },
         QT_TRANSLATE_NOOP("SlideWords", "Printing Preferences… in the printer's menu.") },
@@ -144,6 +151,11 @@ inline constexpr std::array<Target, 20> targets { {
     { "14.bmp", { 197, 468 }, QT_TRANSLATE_NOOP("SlideWords", "The Folder box.") },
     { "14.bmp", { 507, 368 }, QT_TRANSLATE_NOOP("SlideWords", "The Save button.") },
     { "15.bmp", { 287, 398 }, QT_TRANSLATE_NOOP("SlideWords", "The folder Reports.") },
+    { "printer-menu.bmp", { 447, 203 },
+        QT_TRANSLATE_NOOP("SlideWords", "Printing Preferences… in the printer's menu.") },
+    { "printer-menu.bmp", { 497, 408 },
+        QT_TRANSLATE_NOOP("SlideWords", "Properties in the printer's menu.") },
+    { "file-menu.bmp", { 97, 258 }, QT_TRANSLATE_NOOP("SlideWords", "Print… in the File menu.") },
 } };
 
 // The box of an outline that a lesson blinks, given as the outline is drawn: (x1, y1)-(x2, y2)

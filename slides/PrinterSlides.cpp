@@ -269,8 +269,11 @@ void buildPrintersWindow(Scene &scene, bool shared, Scene::Focus focus)
         QRect(192, 316, 464, tileHeight + tileGap));
 }
 
+// The item highlighted in the printer's menu, if any.
+enum class Highlighted { None, PrintingPreferences, Properties };
+
 // The menu keeps the width of its items' places in the language, whatever its texts need.
-QMenu *makePrinterMenu(Scene &scene, bool preferences)
+QMenu *makePrinterMenu(Scene &scene, Highlighted highlighted)
 {
     const std::string language = SlideText::language.toStdString();
     const QRect preferencesPlace = inLanguage(PrinterMenu::printingPreferencesItem, language);
@@ -305,7 +308,9 @@ QMenu *makePrinterMenu(Scene &scene, bool preferences)
     menu->addSeparator();
     //: An item of the printer's menu, about 125 pixels: 20 characters.
     QAction *properties = menu->addAction(SlideText::tr("Properties"));
-    menu->setActiveAction(preferences ? printingPreferences : properties);
+    if (highlighted != Highlighted::None)
+        menu->setActiveAction(
+            highlighted == Highlighted::PrintingPreferences ? printingPreferences : properties);
     menu->setFixedWidth(preferencesPlace.width());
 
     scene.addPopup(menu, PrinterMenu::origin);
@@ -323,10 +328,10 @@ void printersSlide(Scene &scene, bool shared)
     buildPrintersWindow(scene, shared, Scene::Focus::Active);
 }
 
-void printerMenuSlide(Scene &scene, bool preferences)
+void printerMenuSlide(Scene &scene, Highlighted highlighted)
 {
     buildPrintersWindow(scene, false, Scene::Focus::Active);
-    makePrinterMenu(scene, preferences);
+    makePrinterMenu(scene, highlighted);
 }
 
 void propertiesSlide(Scene &scene, bool sharing)
@@ -454,8 +459,12 @@ QList<SlideDrawing> printerSlides()
     return {
         { QStringLiteral("0.bmp"), [](Scene &scene) { printersSlide(scene, true); } },
         { QStringLiteral("1.bmp"), [](Scene &scene) { printersSlide(scene, false); } },
-        { QStringLiteral("2.bmp"), [](Scene &scene) { printerMenuSlide(scene, true); } },
-        { QStringLiteral("3.bmp"), [](Scene &scene) { printerMenuSlide(scene, false); } },
+        { QStringLiteral("2.bmp"),
+            [](Scene &scene) { printerMenuSlide(scene, Highlighted::PrintingPreferences); } },
+        { QStringLiteral("3.bmp"),
+            [](Scene &scene) { printerMenuSlide(scene, Highlighted::Properties); } },
+        { QStringLiteral("printer-menu.bmp"),
+            [](Scene &scene) { printerMenuSlide(scene, Highlighted::None); } },
         { QStringLiteral("4.bmp"), [](Scene &scene) { propertiesSlide(scene, false); } },
         { QStringLiteral("5.bmp"), [](Scene &scene) { propertiesSlide(scene, true); } },
     };

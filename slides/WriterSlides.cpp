@@ -208,11 +208,13 @@ QIcon listIcon(Glyph glyph)
     QT_TRANSLATE_NOOP("QShortcut", "Alt"),
 };
 
+enum class FileMenu { Closed, Open, PrintHighlighted };
+
 // The File menu keeps the width of its items' places in the language, whatever its texts need.
-void writerSlide(Scene &scene, bool fileMenuOpen)
+void writerSlide(Scene &scene, FileMenu fileMenu)
 {
     buildWriterWindow(scene, Scene::Focus::Active);
-    if (!fileMenuOpen)
+    if (fileMenu == FileMenu::Closed)
         return;
     scene.place(new OpenMenuTitle(SlideText::tr("File")),
         inLanguage(Writer::fileMenuTitle, SlideText::language.toStdString()));
@@ -250,7 +252,8 @@ void writerSlide(Scene &scene, bool fileMenuOpen)
     menu->addSeparator();
     //: An item of the word processor's File menu, about 100 pixels: 16 characters.
     menu->addAction(SlideText::tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    menu->setActiveAction(print);
+    if (fileMenu == FileMenu::PrintHighlighted)
+        menu->setActiveAction(print);
     const QRect printPlace = inLanguage(Writer::printItem, SlideText::language.toStdString());
     menu->setFixedWidth(printPlace.width());
     scene.addPopup(menu, Writer::fileMenuOrigin);
@@ -546,8 +549,11 @@ void buildPrintDialog(Scene &scene, Scene::Focus focus)
 QList<SlideDrawing> writerSlides()
 {
     return {
-        { QStringLiteral("10.bmp"), [](Scene &scene) { writerSlide(scene, false); } },
-        { QStringLiteral("11.bmp"), [](Scene &scene) { writerSlide(scene, true); } },
+        { QStringLiteral("10.bmp"), [](Scene &scene) { writerSlide(scene, FileMenu::Closed); } },
+        { QStringLiteral("11.bmp"),
+            [](Scene &scene) { writerSlide(scene, FileMenu::PrintHighlighted); } },
+        { QStringLiteral("file-menu.bmp"),
+            [](Scene &scene) { writerSlide(scene, FileMenu::Open); } },
         { QStringLiteral("12.bmp"), printDialogSlide },
         { QStringLiteral("16.bmp"), noticeSlide },
         { QStringLiteral("17.bmp"), [](Scene &scene) { viewerSlide(scene, false); } },

@@ -1,5 +1,6 @@
 #include "lessons/Lessons.h"
 #include "platform/Application.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideWords.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
@@ -159,7 +160,25 @@ void TestNarration::everyPlaceTheLessonsPointAtHasItsWords()
             targets.insert({ end.slide, { end.point.x(), end.point.y() } });
         }
     }
-    QCOMPARE(targets.size(), SlideWords::targets.size());
+    // The lessons point at every place with words but on the menus that practice alone shows,
+    // whose places are those of the lessons' menu slides, with the same words: practice shows the
+    // way there.
+    std::size_t onPracticeMenus = 0;
+    for (const SlideWords::Target &target : SlideWords::targets) {
+        if (std::none_of(std::begin(PracticeMenus::plainSlides),
+                std::end(PracticeMenus::plainSlides),
+                [&](const PracticeMenus::Plain &menu) { return menu.plain == target.slide; }))
+            continue;
+        ++onPracticeMenus;
+        const bool asOnTheLessonSlide = std::any_of(SlideWords::targets.begin(),
+            SlideWords::targets.end(), [&](const SlideWords::Target &lesson) {
+                return lesson.slide != target.slide
+                    && PracticeMenus::inPractice(lesson.slide) == target.slide
+                    && lesson.point == target.point && lesson.words == target.words;
+            });
+        QVERIFY2(asOnTheLessonSlide, target.slide.data());
+    }
+    QCOMPARE(targets.size() + onPracticeMenus, SlideWords::targets.size());
     QCOMPARE(outlines.size(), SlideWords::outlines.size());
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/LessonPlan.h"
 #include "platform/Application.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideControls.h"
 #include "support/Fixtures.h"
 #include "support/RecordingDesktop.h"
@@ -59,6 +60,8 @@ private slots:
     void edgesOfEveryTarget();
     void withoutAMouse_data();
     void withoutAMouse();
+    void menuItemHighlightedUnderTheLearner_data();
+    void menuItemHighlightedUnderTheLearner();
     void wayShownWhenAskedAlongTheLessonsMotion();
     void askedWayIsShownAtOnce();
     void tryItYourselfAfterALesson();
@@ -84,6 +87,13 @@ private:
     }
     QLabel *tip() const { return m_form->findChild<QLabel *>(QStringLiteral("TryItYourselfTip")); }
     QLabel *result() const { return m_form->findChild<QLabel *>(QStringLiteral("PracticeResult")); }
+    // The learner's pointer moved over the slide to a slide point.
+    void moveOnSlide(QPoint slidePoint)
+    {
+        QMouseEvent move(QEvent::MouseMove, slidePoint, m_form->Image1->mapToGlobal(slidePoint),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_form->Image1, &move);
+    }
     void hoverTryItYourself()
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5),
@@ -343,6 +353,106 @@ void TestPractice::withoutAMouse()
         QStringLiteral("You did %1 of %1 steps by yourself.").arg(clicks));
     if (keyboard)
         QCOMPARE(marked, int(clicks));
+}
+
+void TestPractice::menuItemHighlightedUnderTheLearner_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("hinted"); // the pointer stays on the item while the outline blinks
+    for (const Lesson &lesson : lessons) {
+        for (const PracticeSteps::ClickStep &click : lesson.clicks) {
+            const PracticeTargets::Target &target = *click.target;
+            if (PracticeMenus::inPractice(target.slide) == target.slide)
+                continue;
+            for (const bool hinted : { false, true })
+                QTest::addRow(
+                    "%s: %s%s", lesson.title.data(), target.name.data(), hinted ? ", hinted" : "")
+                    << text(lesson.title) << text(target.name) << hinted;
+        }
+    }
+}
+
+// Where the lesson's slide shows a menu's item highlighted, practice asks for it on the menu with
+// no item highlighted; the item under the learner's pointer, or focused by Tab, is highlighted (its
+// pixels from the lesson's slide), and plain again once the pointer or the focus is off it; the
+// hint's outline around it keeps to its own pixels.
+void TestPractice::menuItemHighlightedUnderTheLearner()
+{
+    QFETCH(QString, lesson);
+    QFETCH(QString, item);
+    QFETCH(bool, hinted);
+    QStringList wrong;
+    bool asked = false;
+    bool outlineSeen = false;
+    bool outlineErased = false;
+    practise(lesson, [&](const PracticeSteps::ClickStep &click) {
+        const PracticeTargets::Target &target = *click.target;
+        if (text(target.name) != item) {
+            clickAt(windowRect(target).center(), buttonFor(target));
+            return;
+        }
+        const QString slide = text(target.slide);
+        const QString plain = text(PracticeMenus::inPractice(target.slide));
+        const QImage plainPicture = fixtureSlide(plain);
+        const QImage highlighted = fixtureSlide(slide).copy(target.rect);
+        const auto shows = [&](const QImage &expected, const QString &when) {
+            if (m_form->Image1->picture().copy(target.rect) != expected)
+                wrong.append(item + QStringLiteral(": not as expected ") + when);
+        };
+        if (!asked) {
+            asked = true;
+            if (m_form->Image1->pictureName() != plain || m_form->Image1->picture() != plainPicture)
+                wrong.append(item + QStringLiteral(": the ask shows ")
+                    + m_form->Image1->pictureName() + QStringLiteral(", not the plain menu"));
+            moveOnSlide(target.rect.center());
+            shows(highlighted, QStringLiteral("under the pointer"));
+            moveOnSlide(target.rect.bottomRight() + QPoint(1, 1));
+            if (m_form->Image1->picture() != plainPicture)
+                wrong.append(item + QStringLiteral(": not plain once the pointer left it"));
+
+            m_form->Image1->setFocus(Qt::TabFocusReason);
+            for (int tabs = 0; tabs < 10; ++tabs) {
+                const int focused = m_form->Image1->focusedPart();
+                if (focused >= 0 && m_form->Image1->parts()[focused].rect == target.rect)
+                    break;
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_Tab);
+            }
+            shows(highlighted, QStringLiteral("focused by Tab"));
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_Tab);
+            shows(plainPicture.copy(target.rect), QStringLiteral("once Tab went on"));
+            if (!hinted) {
+                clickAt(windowRect(target).center(), buttonFor(target));
+                return;
+            }
+            moveOnSlide(target.rect.center());
+            return;
+        }
+        // The outline around the item, as the hint blinks it: the pointer leaves the item inside
+        // it, and the outline erased leaves it plain.
+        const bool outline = outlined(m_form->Image1->picture(), target);
+        if (!outlineSeen) {
+            shows(highlighted,
+                outline ? QStringLiteral("in its outline") : QStringLiteral("before its outline"));
+            if (!outline)
+                return;
+            outlineSeen = true;
+            moveOnSlide(target.rect.bottomRight() + QPoint(1, 1));
+            shows(plainPicture.copy(target.rect), QStringLiteral("left in its outline"));
+            if (!outlined(m_form->Image1->picture(), target))
+                wrong.append(item + QStringLiteral(": the outline lost as the pointer left"));
+            return;
+        }
+        if (outline)
+            return;
+        outlineErased = true;
+        if (m_form->Image1->picture() != plainPicture)
+            wrong.append(item + QStringLiteral(": not plain once its outline was erased"));
+        clickAt(windowRect(target).center(), buttonFor(target));
+    });
+    QVERIFY(asked);
+    QCOMPARE(outlineErased, hinted);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 // Left alone, each step hints at 10 s (the words in the hint's style, the outline blinking) and

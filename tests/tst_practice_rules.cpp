@@ -183,7 +183,8 @@ void TestPracticeRules::clickAnsweredAtOnce()
     m_desktop->schedule(ask + 1s + 1ms, [&] { shown = m_form->Image1->picture().pixel(5, 5); });
     showTheRest(ask + 2s);
     practise();
-    QCOMPARE(shown, fixtureColor(QStringLiteral("3.bmp")));
+    // The printer's menu of 3.bmp, shown with no item highlighted in practice.
+    QCOMPARE(shown, fixtureColor(QStringLiteral("printer-menu.bmp")));
     QCOMPARE(result(), QStringLiteral("You did 1 of 4 steps by yourself."));
 }
 

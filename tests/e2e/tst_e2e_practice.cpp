@@ -1,6 +1,7 @@
 #include "Harness.h"
 #include "SlideNames.h"
 #include "lessons/LessonPlan.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideGeometry.h"
 
 #include <QApplication>
@@ -132,7 +133,8 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
     bool first = true;
     for (const PracticeSteps::ClickStep &step : practice.clicks) {
         const PracticeTargets::Target &target = *step.target;
-        const QString slideName = text(target.slide).chopped(4);
+        // An open menu shows in practice with no item highlighted.
+        const QString slideName = text(PracticeMenus::inPractice(target.slide)).chopped(4);
         QVERIFY2(waitFor(
                      [&] {
                          pointerStays();
@@ -162,6 +164,17 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
         }
         clicked.append(centre);
         QVERIFY(m_tutorial->moveTo(centre));
+        // A menu's item under the pointer shows as the lesson's slide shows it.
+        if (slideName != text(target.slide).chopped(4)) {
+            const QRgb highlighted = slideColor(slideNames().indexOf(text(target.slide)));
+            QVERIFY2(waitFor(
+                         [&] {
+                             const QImage item = m_tutorial->grab(QRect(centre, QSize(1, 1)));
+                             return (item.pixel(0, 0) & 0xFFFFFF) == (highlighted & 0xFFFFFF);
+                         },
+                         30s),
+                qPrintable(text(target.name) + QStringLiteral(" not highlighted")));
+        }
         QVERIFY(m_server.xdotool({ QStringLiteral("click"), button }));
     }
     QVERIFY(waitFor(
@@ -203,7 +216,8 @@ void TestE2ePractice::showMeFinishesThePracticeWithoutAMouse()
     for (qsizetype i = 0; i < ends.size(); ++i) {
         const PracticeSteps::ClickStep &click = practice.clicks[std::size_t(i)];
         const QString slideName
-            = text(practice.steps[std::size_t(click.step)].slide).section(u'.', 0, 0);
+            = text(PracticeMenus::inPractice(practice.steps[std::size_t(click.step)].slide))
+                  .section(u'.', 0, 0);
         QVERIFY2(waitFor([&] { return slide() == slideName; }, 60s),
             qPrintable(QStringLiteral("no %1; %2").arg(slideName, slide())));
         QVERIFY(key(QStringLiteral("h")));

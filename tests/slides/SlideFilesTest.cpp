@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideGeometry.h"
+#include "slidedata/SlideWords.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
@@ -53,6 +55,8 @@ private slots:
     void captionFallsOnThePlainBand();
     void pseudoLanguageShowsOnEverySlide_data();
     void pseudoLanguageShowsOnEverySlide();
+    void plainMenuDiffersByTheHighlightAlone_data();
+    void plainMenuDiffersByTheHighlightAlone();
 };
 
 void SlideFilesTest::slideLoads_data()
@@ -164,4 +168,42 @@ void SlideFilesTest::pseudoLanguageShowsOnEverySlide()
 }
 
 QTEST_MAIN(SlideFilesTest)
+void SlideFilesTest::plainMenuDiffersByTheHighlightAlone_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("highlighted");
+    QTest::addColumn<QRect>("item");
+    for (const QString &folder : slideFolders()) {
+        const std::string language = folder.isEmpty() ? "en" : folder.toStdString();
+        for (const PracticeMenus::Item &item : PracticeMenus::items) {
+            const QString plain = inFolder(folder, SlideWords::toQString(item.plain));
+            const QString highlighted = inFolder(folder, SlideWords::toQString(item.highlightedOn));
+            QTest::addRow("%s, highlighted on %s", qPrintable(plain), qPrintable(highlighted))
+                << plain << highlighted << inLanguage(item.rect, language);
+        }
+    }
+}
+
+// The menu that practice shows is its lesson's slide but for the highlighted item, which lies
+// within the item's place: practice highlights it by that place's pixels.
+void SlideFilesTest::plainMenuDiffersByTheHighlightAlone()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, highlighted);
+    QFETCH(QRect, item);
+    const QImage without = loadSlide(plain);
+    const QImage with = loadSlide(highlighted);
+    int inside = 0;
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            if (without.pixel(x, y) == with.pixel(x, y))
+                continue;
+            if (!item.contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("they differ at (%1, %2)").arg(x).arg(y)));
+            ++inside;
+        }
+    }
+    QVERIFY2(inside > item.width() * item.height() / 2, "the item is not highlighted");
+}
+
 #include "SlideFilesTest.moc"
