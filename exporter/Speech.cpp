@@ -115,6 +115,17 @@ Speech speakHere(const QStringList &lines, const ExportLanguage &language)
                                "voice (%3) says nothing")
                     .arg(line, QLatin1String(language.name), QLatin1String(language.code)));
         }
+        // A voice speaks about 15 characters a second; damaged data can make it go on for minutes
+        // over a few words. A quarter of a second a character, and one more, is the most a line
+        // may take.
+        const qint64 longest = qint64(speech.sampleRate) * (1000 + 250 * line.size()) / 1000;
+        if (samples.size() > longest) {
+            throw Exception(
+                QStringLiteral("cannot narrate \"%1\": the speech synthesizer's %2 voice (%3) "
+                               "goes on for %4 s, far longer than its words")
+                    .arg(line, QLatin1String(language.name), QLatin1String(language.code))
+                    .arg(samples.size() / speech.sampleRate));
+        }
         speech.lines.append(samples);
     }
     return speech;
