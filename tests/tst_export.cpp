@@ -1002,15 +1002,18 @@ void TestExport::damagedVoiceLeavesNothing_data()
     QTest::addColumn<QString>("file"); // of the synthesizer's data
     QTest::addColumn<int>("keptPart"); // of it, in tenths; -1: none
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("mayFinish");
     const QString silent = QStringLiteral(
         "cannot narrate \"[^\"]+\": the speech synthesizer's English voice \\(en\\) says "
         "nothing \\(the synthesizer said: Can't read dictionary file: '[^']+/en_dict'\\)\n");
-    QTest::newRow("no English dictionary") << "en_dict" << -1 << silent;
-    QTest::newRow("an empty English dictionary") << "en_dict" << 0 << silent;
-    // However the synthesizer fails on the rest, also by crashing: one line of ours.
+    QTest::newRow("no English dictionary") << "en_dict" << -1 << silent << false;
+    QTest::newRow("an empty English dictionary") << "en_dict" << 0 << silent << false;
+    // The synthesizer reads a file cut short past its end, so what it does depends on what lies
+    // there: mostly it crashes, sometimes it speaks garbled words. Either way, one line of ours and
+    // nothing left, or a whole video.
     for (const char *file : { "phondata", "phonindex", "phontab" }) {
         QTest::addRow("%s cut to a tenth", file)
-            << file << 1 << QStringLiteral("cannot narrate[^\n]*\n");
+            << file << 1 << QStringLiteral("cannot narrate[^\n]*\n") << true;
     }
 }
 
@@ -1022,8 +1025,10 @@ void TestExport::damagedVoiceLeavesNothing()
     QFETCH(QString, file);
     QFETCH(int, keptPart);
     QFETCH(QString, message);
+    QFETCH(bool, mayFinish);
     QTemporaryDir data;
     QTemporaryDir temporary;
+    QTemporaryDir work;
     const QDir installed = installedSpeechData();
     QVERIFY2(installed.exists(file), qPrintable(installed.filePath(file)));
     const QDir copy(data.filePath(QStringLiteral("espeak-ng-data")));
@@ -1037,15 +1042,34 @@ void TestExport::damagedVoiceLeavesNothing()
         QVERIFY(damaged.resize(damaged.size() * keptPart / 10));
     }
     Launch launch;
+    launch.folder = work.path();
     launch.environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), data.path());
     launch.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     // Without a session's runtime folder the synthesizer's sound system makes one of its own in
     // the export's scratch folder.
     launch.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
-    expectFailure({ QStringLiteral("--quiet"), QStringLiteral("--narrate"), QStringLiteral("--fps"),
-                      QStringLiteral("1"), QStringLiteral("printer-properties"),
-                      QStringLiteral("voice.mp4") },
-        1, message, launch);
+    const Run voice = run({ QStringLiteral("--quiet"), QStringLiteral("--narrate"),
+                              QStringLiteral("--fps"), QStringLiteral("1"),
+                              QStringLiteral("printer-properties"), QStringLiteral("voice.mp4") },
+        launch);
+    const QStringList left
+        = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (mayFinish && voice.status == 0) {
+        QVERIFY2(voice.err.isEmpty(), qPrintable(voice.err));
+        QCOMPARE(left, QStringList { QStringLiteral("voice.mp4") });
+        const QByteArray streams = ffTool(QStringLiteral("ffprobe"),
+            { QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type"),
+                QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                work.filePath(QStringLiteral("voice.mp4")) });
+        QCOMPARE(streams, QByteArray("video\naudio\n"));
+    } else {
+        QCOMPARE(voice.status, 1);
+        QCOMPARE(voice.err.count(u'\n'), 1);
+        const QRegularExpression line(QStringLiteral("^folvane-lesson-export: ") + message);
+        QVERIFY2(line.match(voice.err).hasMatch(), qPrintable(voice.err));
+        QVERIFY(voice.out.isEmpty());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
     QVERIFY(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
