@@ -10,8 +10,10 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -147,6 +149,10 @@ Mp4Writer::~Mp4Writer()
     }
     if (m_endOnInterruption >= 0)
         Interruption::forget(m_endOnInterruption);
+    for (const Track *track : { &m_captions, &m_narration }) {
+        if (track->descriptor >= 0)
+            close(track->descriptor);
+    }
 }
 
 void Mp4Writer::keepErrorTail()
@@ -218,14 +224,21 @@ void Mp4Writer::start(const QImage &frame)
 {
     // ffmpeg works in the output's folder, where the temporary name reads the same as a QString
     // whatever the folder's path; it ends when the exporter does, however that ends.
+    // The extra tracks' files stay open in it.
     const int folder = m_output.parentFolder();
-    m_process.setChildProcessModifier([folder] {
+    const int captions = m_captions.descriptor;
+    const int narration = m_narration.descriptor;
+    m_process.setChildProcessModifier([folder, captions, narration] {
         Interruption::unblockInChild();
 #ifdef Q_OS_LINUX
         prctl(PR_SET_PDEATHSIG, SIGKILL);
 #endif
         if (fchdir(folder) != 0)
             _exit(127);
+        for (int track : { captions, narration }) {
+            if (track >= 0 && fcntl(track, F_SETFD, 0) != 0)
+                _exit(127);
+        }
     });
     // Raw frames in memory order (blue, green, red, unused), at the lesson's frame rate, then the
     // extra tracks' files; the usual pixel format of H.264 players, and the index at the file's
@@ -242,28 +255,26 @@ void Mp4Writer::start(const QImage &frame)
     QStringList codecs { QStringLiteral("-c:v"), QStringLiteral("libx264"),
         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") };
     int inputs = 1;
-    if (!m_narration.isEmpty()) {
-        arguments << QStringLiteral("-f") << QStringLiteral("wav") << QStringLiteral("-i")
-                  << QStringLiteral("file:") + m_narration;
+    if (m_narration.descriptor >= 0) {
+        arguments << m_narration.input;
         maps << QStringLiteral("-map") << QStringLiteral("%1:a").arg(inputs++);
         codecs << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a")
                << QStringLiteral("64k") << QStringLiteral("-metadata:s:a:0")
-               << QStringLiteral("language=") + m_narrationLanguage;
+               << QStringLiteral("language=") + m_narration.language;
     } else {
         codecs << QStringLiteral("-an");
     }
-    if (!m_captions.isEmpty()) {
+    if (m_captions.descriptor >= 0) {
         // Players show subtitles at the video's bottom, in a size of their own (libass's default
         // style takes about a fifth of the video's height for two lines): below the picture a
         // black band a quarter of its height holds them, clear of the window's controls.
         const int band = (frame.height() / 4 + 1) / 2 * 2;
         codecs << QStringLiteral("-vf") << QStringLiteral("pad=iw:ih+%1:0:0:color=black").arg(band);
-        arguments << QStringLiteral("-f") << QStringLiteral("webvtt") << QStringLiteral("-i")
-                  << QStringLiteral("file:") + m_captions;
+        arguments << m_captions.input;
         maps << QStringLiteral("-map") << QStringLiteral("%1:s").arg(inputs++);
         codecs << QStringLiteral("-c:s") << QStringLiteral("mov_text")
                << QStringLiteral("-metadata:s:s:0")
-               << QStringLiteral("language=") + m_captionsLanguage;
+               << QStringLiteral("language=") + m_captions.language;
     }
     arguments << maps << codecs
               << QStringList { QStringLiteral("-movflags"), QStringLiteral("+faststart"),
@@ -276,23 +287,33 @@ void Mp4Writer::start(const QImage &frame)
     m_endOnInterruption = Interruption::onInterruption([pid] { kill(pid, SIGKILL); });
 }
 
-QString Mp4Writer::scratchFile(const QByteArray &name, const QByteArray &bytes)
+void Mp4Writer::addTrack(
+    Track &track, const QByteArray &bytes, const QStringList &format, const QString &language)
 {
-    if (!m_scratch)
-        m_scratch = std::make_unique<ScratchFolder>();
-    return m_scratch->write(name, bytes);
+    track.descriptor = memfd_create("folvane-track", MFD_CLOEXEC);
+    QFile file;
+    if (track.descriptor < 0
+        || !file.open(track.descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+        || file.write(bytes) != bytes.size() || !file.flush()
+        || lseek(track.descriptor, 0, SEEK_SET) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // Read from where the file starts, as a pipe is: no name in any folder to clean up.
+    track.input = format;
+    track.input << QStringLiteral("-i") << QStringLiteral("pipe:%1").arg(track.descriptor);
+    track.language = language;
 }
 
 void Mp4Writer::addCaptions(const QByteArray &webVtt, const QString &language)
 {
-    m_captions = scratchFile("captions.vtt", webVtt);
-    m_captionsLanguage = language;
+    addTrack(m_captions, webVtt, { QStringLiteral("-f"), QStringLiteral("webvtt") }, language);
 }
 
-void Mp4Writer::addNarration(const QByteArray &wav, const QString &language)
+void Mp4Writer::addNarration(const QByteArray &samples, int sampleRate, const QString &language)
 {
-    m_narration = scratchFile("narration.wav", wav);
-    m_narrationLanguage = language;
+    addTrack(m_narration, samples,
+        { QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-ar"),
+            QString::number(sampleRate), QStringLiteral("-ac"), QStringLiteral("1") },
+        language);
 }
 
 void Mp4Writer::add(const QImage &frame, int startMs)

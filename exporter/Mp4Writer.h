@@ -27,10 +27,10 @@ public:
     ~Mp4Writer() override;
 
     // Before the first frame: a soft subtitle track (mov_text) from a WebVTT file's bytes, and a
-    // spoken track (AAC) from a WAV file's, each labelled with its language (ISO 639-2). Their
-    // files wait for ffmpeg in a private temporary folder.
+    // spoken track (AAC) from 16-bit little-endian mono samples at `sampleRate`, each labelled
+    // with its language (ISO 639-2). ffmpeg reads them from files in memory that it inherits.
     void addCaptions(const QByteArray &webVtt, const QString &language);
-    void addNarration(const QByteArray &wav, const QString &language);
+    void addNarration(const QByteArray &samples, int sampleRate, const QString &language);
 
     void add(const QImage &frame, int startMs) override;
     void finish(int endMs) override;
@@ -38,8 +38,15 @@ public:
     const StagedOutput &output() const override { return m_output; }
 
 private:
-    // Writes a file of an extra track for ffmpeg; its path.
-    QString scratchFile(const QByteArray &name, const QByteArray &bytes);
+    // An extra track's input: its bytes in a file in memory, and ffmpeg's options that read it.
+    struct Track
+    {
+        int descriptor = -1;
+        QStringList input;
+        QString language;
+    };
+    void addTrack(
+        Track &track, const QByteArray &bytes, const QStringList &format, const QString &language);
     void start(const QImage &frame);
     void writeSlots(const QImage &frame, int count);
     void keepErrorTail();
@@ -53,9 +60,8 @@ private:
     [[noreturn]] void fail(QString reason = {});
 
     QString m_ffmpeg;
-    std::unique_ptr<ScratchFolder> m_scratch; // the extra tracks' files
-    QString m_captions, m_captionsLanguage; // the WebVTT file, when there are captions
-    QString m_narration, m_narrationLanguage; // the WAV file, when there is a voice
+    Track m_captions; // the WebVTT text, when there are captions
+    Track m_narration; // the voice's samples, when there is one
     StagedOutput m_output;
     int m_fps;
     std::chrono::milliseconds m_finishLimit;

@@ -304,32 +304,7 @@ QByteArray Speech::soundtrack(const QList<int> &startsMs, int lengthMs) const
             track.begin() + start);
     }
 
-    // RIFF WAVE: the format chunk of 16-bit mono PCM, then the samples, little-endian.
-    const auto dataBytes = quint32(track.size() * 2);
-    QByteArray wav;
-    const auto put32 = [&wav](quint32 value) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, 4);
-    };
-    const auto put16 = [&wav](quint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, 2);
-    };
-    wav.append("RIFF");
-    put32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1); // PCM
-    put16(1); // one channel
-    put32(quint32(sampleRate));
-    put32(quint32(sampleRate) * 2); // bytes a second
-    put16(2); // bytes a frame
-    put16(16); // bits a sample
-    wav.append("data");
-    put32(dataBytes);
-    for (qint16 sample : track)
-        put16(quint16(sample));
-    return wav;
+    QByteArray samples(track.size() * qsizetype(sizeof(qint16)), Qt::Uninitialized);
+    qToLittleEndian<qint16>(track.constData(), track.size(), samples.data());
+    return samples;
 }

@@ -16,8 +16,9 @@ struct Speech
 
     // How long line `index` sounds, in whole milliseconds (rounded up).
     int lengthMs(qsizetype index) const;
-    // The lines, each from its moment (ms), on silence that lasts `lengthMs`: a WAV file of 16-bit
-    // mono PCM. A line that would run past the end, or into the next, is cut there.
+    // The lines, each from its moment (ms), on silence that lasts `lengthMs`: 16-bit little-endian
+    // mono samples at `sampleRate`. A line that would run past the end, or into the next, is cut
+    // there.
     QByteArray soundtrack(const QList<int> &startsMs, int lengthMs) const;
 };
 

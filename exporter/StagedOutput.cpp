@@ -255,34 +255,13 @@ ScratchFolder::ScratchFolder()
         }
     }
     m_path = parent + '/' + m_name;
-    m_folder = openat(m_parent, m_name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0) {
-        const int error = errno;
-        removeStaged(m_parent, m_name);
-        Interruption::forget(m_cleanupKey);
-        close(m_parent);
-        errno = error;
-        fail();
-    }
 }
 
 ScratchFolder::~ScratchFolder()
 {
     removeStaged(m_parent, m_name);
     Interruption::forget(m_cleanupKey);
-    if (m_folder >= 0)
-        close(m_folder);
     close(m_parent);
-}
-
-QString ScratchFolder::write(const QByteArray &name, const QByteArray &bytes)
-{
-    const QString reason = writeFileAt(m_folder, name, true,
-        [&](QIODevice &file) { return writeWhole(file, bytes.constData(), bytes.size()); });
-    const QString path = QFile::decodeName(m_path + '/' + name);
-    if (!reason.isEmpty())
-        throw Exception(QStringLiteral("cannot write \"%1\": %2").arg(path, reason));
-    return path;
 }
 
 QString writeFileAt(int folder, const QByteArray &name, bool create,

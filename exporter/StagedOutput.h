@@ -65,8 +65,10 @@ private:
 };
 
 // A private folder (mode 0700) in the system's temporary folder ($TMPDIR, or /tmp when it is unset
-// or empty) for files that only the export's helpers read, removed with its files when it goes and
-// when the export is interrupted.
+// or empty) for what libraries keep while the export runs, removed with all it holds when it goes
+// and when the export is interrupted. Not QTemporaryDir or mkdtemp(): its name is known to the
+// cleanup before the folder exists, as a staged output's is, so that no signal between making it
+// and registering it can leave it behind.
 class ScratchFolder
 {
 public:
@@ -77,15 +79,11 @@ public:
 
     // The folder's path, from the root.
     QByteArray path() const { return m_path; }
-    // Writes `name` in the folder with `bytes` and returns its path; throws with the system's
-    // reason.
-    QString write(const QByteArray &name, const QByteArray &bytes);
 
 private:
     QByteArray m_path;
     int m_parent = -1;
     QByteArray m_name;
-    int m_folder = -1;
     int m_cleanupKey = -1;
 };
 

@@ -230,7 +230,8 @@ int exportAsAsked(const ExportOptions &options, bool outputClosed)
         if (options.captions && mp4)
             mp4->addCaptions(webVtt(timing.cues()), trackLanguage);
         if (options.narrate)
-            mp4->addNarration(speech.soundtrack(timing.stepStarts(), fileEndMs), trackLanguage);
+            mp4->addNarration(speech.soundtrack(timing.stepStarts(), fileEndMs), speech.sampleRate,
+                trackLanguage);
         if (captionsFile) {
             const QByteArray text = webVtt(timing.cues());
             captionsFile->write(

@@ -25,6 +25,9 @@ bool use(const QString &code, const QString &folder);
 
 // Speaks the first of `preferred`, chosen as choose() chooses, whose translation in `folder` can
 // be read: a language whose file is damaged is passed over for the next one. Returns its code.
+// Not QTranslator::load(QLocale, ...), which would choose as well: it stops at the first file it
+// finds, readable or not, and English (the lessons' own, with no file) would need an empty one
+// to end its search.
 QString useFirst(const QStringList &preferred, const QString &folder);
 
 // The language spoken: "en" unless another was put in use.

@@ -1287,19 +1287,22 @@ void TestExport::temporaryFolders_data()
     QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR set
     QTest::addColumn<QString>("message"); // the one line of a failure; empty: none
     QTest::newRow("empty: the system's") << "" << true << "";
-    QTest::newRow("relative, ffmpeg working in another folder") << "scratch" << true << "";
-    QTest::newRow("relative and missing")
-        << "missing" << true
-        << "cannot make a temporary folder in \"%1/missing\": No such file or directory";
+    // With the session's runtime folder, the tracks go to ffmpeg without one.
+    QTest::newRow("relative and missing, not needed") << "missing" << true << "";
     QTest::newRow("no runtime folder: the export's own, removed") << "%1/scratch" << false << "";
+    QTest::newRow("no runtime folder, relative: from the working folder")
+        << "scratch" << false << "";
+    QTest::newRow("no runtime folder, relative and missing")
+        << "missing" << false
+        << "cannot make a temporary folder in \"%1/missing\": No such file or directory";
     QTest::newRow("no runtime folder, and a file for a temporary folder")
         << "%1/file" << false << "cannot make a temporary folder in \"%1/file\": Not a directory";
 }
 
 // The temporary folder as the system names it ($TMPDIR, /tmp when it is empty), taken from the
-// working folder where it is relative and named from the root; it also stands in for a runtime
-// folder the session does not have, and the export leaves nothing in it. With --quiet, a failure
-// is its one line alone.
+// working folder where it is relative and named from the root, stands in for a runtime folder the
+// session does not have; the export leaves nothing in it, and needs none otherwise, even for a
+// captioned MP4's tracks. With --quiet, a failure is its one line alone.
 void TestExport::temporaryFolders()
 {
     QFETCH(QString, folder);
