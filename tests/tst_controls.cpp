@@ -53,14 +53,10 @@ bool hasRed(const QImage &picture)
 
 // The learner's controls over a running lesson, played in virtual time: the keys arrive during
 // the lesson's waits, as a learner's do.
-class TestControls : public QObject
+class TestControls : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void stepsFollowTheLessons_data();
     void stepsFollowTheLessons();
     void pauseHoldsEverything_data();
@@ -77,28 +73,7 @@ private:
     // Presses `key` on the focused control, as the keyboard does.
     void press(Qt::Key key) { QTest::keyClick(m_form->focusWidget(), key); }
     QPoint pointer() const { return m_desktop->placements().last() - m_form->pos(); }
-
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    std::unique_ptr<TForm1> m_form;
 };
-
-void TestControls::initTestCase()
-{
-    Application::initialize(QStringLiteral("Folvane Tutorial"));
-}
-
-void TestControls::init()
-{
-    writeFixtureSlides();
-    m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = shownWindow(*m_desktop, QPoint(20, 30));
-    QVERIFY(m_form);
-}
-
-void TestControls::cleanup()
-{
-    m_form.reset();
-}
 
 void TestControls::stepsFollowTheLessons_data()
 {

@@ -10,14 +10,15 @@ using namespace std::chrono_literals;
 using Positions = QList<QPoint>;
 
 // Moving the pointer: where it goes, in which order, with which waits, and its shape.
-class TestCursor : public QObject
+class TestCursor : public WindowTest
 {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TestCursor()
+        : WindowTest(QPoint(37, 21))
+    { }
 
+private slots:
     void glide_data();
     void glide();
     void glideWaitsBetweenPlacementsOnly();
@@ -30,27 +31,7 @@ private slots:
 private:
     // Window points the desktop saw, relative to the window.
     Positions visited() const;
-
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    std::unique_ptr<TForm1> m_form;
 };
-
-void TestCursor::initTestCase()
-{
-    Application::initialize(QStringLiteral("Folvane Tutorial"));
-}
-
-void TestCursor::init()
-{
-    m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = shownWindow(*m_desktop, QPoint(37, 21));
-    QVERIFY(m_form);
-}
-
-void TestCursor::cleanup()
-{
-    m_form.reset();
-}
 
 Positions TestCursor::visited() const
 {

@@ -8,14 +8,10 @@
 using namespace std::chrono_literals;
 
 // The three lessons played in virtual time: what the viewer sees, when, and where the pointer is.
-class TestLessons : public QObject
+class TestLessons : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void followsItsScript_data();
     void followsItsScript();
     void hiddenButtonsStayUnpressed();
@@ -31,28 +27,7 @@ private:
     Timeline play(const QString &lesson);
     QPoint pointer() const { return m_desktop->placements().last() - m_form->pos(); }
     QRgb slideOnScreen() const { return onScreen(m_form.get()).pixel(3 + 1, 2 + 1); }
-
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    std::unique_ptr<TForm1> m_form;
 };
-
-void TestLessons::initTestCase()
-{
-    Application::initialize(QStringLiteral("Folvane Tutorial"));
-}
-
-void TestLessons::init()
-{
-    writeFixtureSlides();
-    m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = shownWindow(*m_desktop, QPoint(20, 30));
-    QVERIFY(m_form);
-}
-
-void TestLessons::cleanup()
-{
-    m_form.reset();
-}
 
 Timeline TestLessons::play(const QString &lesson)
 {

@@ -46,14 +46,10 @@ bool anyRed(const QImage &picture)
 
 // The practice mode, played in virtual time: the learner's clicks, Enter and the waits arrive in
 // the lesson's waits, as a learner's do.
-class TestPractice : public QObject
+class TestPractice : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void clicksEndInsideTheirTargets_data();
     void clicksEndInsideTheirTargets();
     void edgesOfEveryTarget_data();
@@ -101,28 +97,7 @@ private:
             Qt::NoModifier);
         QApplication::sendEvent(tryItYourself(), &move);
     }
-
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    std::unique_ptr<TForm1> m_form;
 };
-
-void TestPractice::initTestCase()
-{
-    Application::initialize(QStringLiteral("Folvane Tutorial"));
-}
-
-void TestPractice::init()
-{
-    writeFixtureSlides();
-    m_desktop = std::make_unique<RecordingDesktop>();
-    m_form = shownWindow(*m_desktop, QPoint(20, 30));
-    QVERIFY(m_form);
-}
-
-void TestPractice::cleanup()
-{
-    m_form.reset();
-}
 
 const PracticeSteps::ClickStep *TestPractice::asked(const QString &lesson) const
 {

@@ -165,6 +165,24 @@ std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position)
     return form;
 }
 
+void WindowTest::initTestCase()
+{
+    Application::initialize(QStringLiteral("Folvane Tutorial"));
+}
+
+void WindowTest::init()
+{
+    writeFixtureSlides();
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_form = shownWindow(*m_desktop, m_position);
+    QVERIFY(m_form);
+}
+
+void WindowTest::cleanup()
+{
+    m_form.reset();
+}
+
 QPushButton *lessonButton(TForm1 &form, const QString &lesson)
 {
     const Lesson *found = lessonByTitle(lesson.toStdString());

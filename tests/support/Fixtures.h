@@ -2,15 +2,15 @@
 
 #include "SlideNames.h"
 #include "shell/Unit1.h"
+#include "support/RecordingDesktop.h"
 
 #include <QImage>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class RecordingDesktop;
 
 // A plain fixture picture for `name`: 668 x 533 in a colour of its own, never pure red, yellow or
 // green, so that outlines and texts stand out.
@@ -39,6 +39,29 @@ std::optional<QString> reportedError(const std::function<void()> &action);
 // The window on `desktop`, moved to `position` on the screen, shown and exposed, with the record
 // of the desktop emptied; null when the window was never exposed.
 std::unique_ptr<TForm1> shownWindow(RecordingDesktop &desktop, QPoint position = QPoint(0, 0));
+
+// The base of the tests that drive the tutorial's window: for every test function, the fixture
+// slides beside the program and a fresh window on a recording desktop, shown at `position`.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WindowTest(QPoint position = QPoint(20, 30))
+        : m_position(position)
+    { }
+
+protected:
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<TForm1> m_form;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+private:
+    QPoint m_position;
+};
 
 // The lesson button captioned "Folvane <lesson>".
 QPushButton *lessonButton(TForm1 &form, const QString &lesson);
