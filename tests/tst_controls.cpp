@@ -67,6 +67,8 @@ private slots:
     void exitWhilePausedEndsAtOnce();
     void returnLeavesTheLessonPlaying_data();
     void returnLeavesTheLessonPlaying();
+    void keysDuringALesson_data();
+    void keysDuringALesson();
     void windowGoneEndsTheLessonAtOnce();
 
 private:
@@ -423,6 +425,108 @@ void TestControls::returnLeavesTheLessonPlaying()
     QCOMPARE(m_desktop->now.count(),
         planOf(*lessonByTitle("Printing Preferences")).length.count()
             + (paused ? heldFor.count() : 0));
+}
+
+void TestControls::keysDuringALesson_data()
+{
+    QTest::addColumn<QString>("focus"); // Image1, where a lesson puts the focus, or a button
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("held"); // the key's repeat while it is held down
+    QTest::addColumn<QString>("effect"); // pause, next step, leave, exit; empty: none
+
+    const auto none = Qt::KeyboardModifiers();
+    const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto control = Qt::KeyboardModifiers(Qt::ControlModifier);
+    const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Space pauses") << "Image1" << int(Qt::Key_Space) << none << false << "pause";
+    QTest::newRow("P pauses") << "Image1" << int(Qt::Key_P) << none << false << "pause";
+    // Held, a pause would hold and release in turn.
+    QTest::newRow("Space held: its repeats do nothing")
+        << "Image1" << int(Qt::Key_Space) << none << true << "";
+    QTest::newRow("Shift+Space: nothing") << "Image1" << int(Qt::Key_Space) << shift << false << "";
+    QTest::newRow("Right: the next step")
+        << "Image1" << int(Qt::Key_Right) << none << false << "next step";
+    QTest::newRow("Right held: a step at each repeat")
+        << "Image1" << int(Qt::Key_Right) << none << true << "next step";
+    QTest::newRow("the keypad's Right: the next step")
+        << "Image1" << int(Qt::Key_Right) << keypad << false << "next step";
+    QTest::newRow("Ctrl+Right: nothing")
+        << "Image1" << int(Qt::Key_Right) << control << false << "";
+    QTest::newRow("Alt+Right: nothing") << "Image1" << int(Qt::Key_Right) << alt << false << "";
+    QTest::newRow("Escape leaves") << "Image1" << int(Qt::Key_Escape) << none << false << "leave";
+    QTest::newRow("Shift+Escape: nothing")
+        << "Image1" << int(Qt::Key_Escape) << shift << false << "";
+    QTest::newRow("H while watching: nothing") << "Image1" << int(Qt::Key_H) << none << false << "";
+    QTest::newRow("x presses Exit") << "Image1" << int(Qt::Key_X) << none << false << "exit";
+    QTest::newRow("x held: nothing") << "Image1" << int(Qt::Key_X) << none << true << "";
+    QTest::newRow("Ctrl+X: nothing") << "Image1" << int(Qt::Key_X) << control << false << "";
+    // The lesson's keys from wherever the focus is in the window.
+    QTest::newRow("Exit focused: Space pauses")
+        << "Button3" << int(Qt::Key_Space) << none << false << "pause";
+    QTest::newRow("Exit focused: Escape leaves")
+        << "Button3" << int(Qt::Key_Escape) << none << false << "leave";
+    QTest::newRow("Exit focused: Return presses it")
+        << "Button3" << int(Qt::Key_Return) << none << false << "exit";
+    QTest::newRow("Exit focused: Return held presses nothing")
+        << "Button3" << int(Qt::Key_Return) << none << true << "";
+    QTest::newRow("Exit focused: Shift+Return presses nothing")
+        << "Button3" << int(Qt::Key_Return) << shift << false << "";
+}
+
+// The window's rules for a key during a demonstration, by its modifiers, whether it is a held
+// key's repeat, and where the focus is: each key, pressed in a wait of the lesson, does what its
+// row says at once and nothing else; a pause is let go again a moment later.
+void TestControls::keysDuringALesson()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, held);
+    QFETCH(QString, effect);
+    const Lesson &lesson = *lessonByTitle("Printing Preferences");
+    QVERIFY(planOf(lesson).stepStarts[1] > 2450ms);
+    bool exitPressed = false;
+    connect(m_form->Button3, &QPushButton::clicked, this, [&] { exitPressed = true; });
+    const FormProbe probe(*m_form);
+    const auto pressAt = 1950ms;
+    enum { Before, Pressed, Seen } phase = Before;
+    QString seen;
+    m_desktop->onSleep = [&] {
+        if (phase == Before && m_desktop->now == pressAt) {
+            QWidget *target = m_form->findChild<QWidget *>(focus);
+            target->setFocus();
+            QString text;
+            if (key >= Qt::Key_A && key <= Qt::Key_Z)
+                text = QChar(key).toLower();
+            else if (key == Qt::Key_Space)
+                text = QStringLiteral(" ");
+            else if (key == Qt::Key_Return)
+                text = QStringLiteral("\r");
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text, held);
+            QApplication::sendEvent(target, &press);
+            phase = Pressed;
+        } else if (phase == Pressed) {
+            QStringList effects;
+            if (probe.player().paused())
+                effects.append(QStringLiteral("pause"));
+            if (probe.player().step() != 0)
+                effects.append(QStringLiteral("next step"));
+            if (exitPressed)
+                effects.append(QStringLiteral("exit"));
+            seen = effects.join(u',');
+            if (probe.player().paused())
+                QTest::keyClick(m_form->focusWidget(), Qt::Key_Space);
+            phase = Seen;
+        }
+    };
+    QTest::mouseClick(m_form->Button5, Qt::LeftButton);
+    QVERIFY(phase != Before);
+    // Left, the lesson has no wait after the key: it is back at its menu before its end.
+    if (m_desktop->now < planOf(lesson).length && m_form->Button4->isVisible())
+        seen = QStringLiteral("leave");
+    QCOMPARE(seen, effect);
 }
 
 // The window destroyed from outside mid-glide: the pointer's last move is the one before.

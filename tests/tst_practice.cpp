@@ -56,6 +56,8 @@ private slots:
     void edgesOfEveryTarget();
     void withoutAMouse_data();
     void withoutAMouse();
+    void slideKeysFollowTheirRules_data();
+    void slideKeysFollowTheirRules();
     void menuItemHighlightedUnderTheLearner_data();
     void menuItemHighlightedUnderTheLearner();
     void wayShownWhenAskedAlongTheLessonsMotion();
@@ -328,6 +330,69 @@ void TestPractice::withoutAMouse()
         QStringLiteral("You did %1 of %1 steps by yourself.").arg(clicks));
     if (keyboard)
         QCOMPARE(marked, int(clicks));
+}
+
+void TestPractice::slideKeysFollowTheirRules_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("effect"); // right click, left click; empty: none
+
+    const auto none = Qt::KeyboardModifiers();
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto control = Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Shift+F10: a right click") << int(Qt::Key_F10) << shift << "right click";
+    QTest::newRow("the Menu key: a right click") << int(Qt::Key_Menu) << none << "right click";
+    QTest::newRow("F10 alone: nothing") << int(Qt::Key_F10) << none << "";
+    QTest::newRow("Ctrl+Shift+F10: nothing") << int(Qt::Key_F10) << (control | shift) << "";
+    QTest::newRow("Shift+Menu: nothing") << int(Qt::Key_Menu) << shift << "";
+    QTest::newRow("Return: a left click") << int(Qt::Key_Return) << none << "left click";
+    QTest::newRow("the keypad's Enter: a left click")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "left click";
+    QTest::newRow("Shift+Return: nothing") << int(Qt::Key_Return) << shift << "";
+    QTest::newRow("Ctrl+Return: nothing") << int(Qt::Key_Return) << control << "";
+}
+
+// The keys on the slide's control that has the focus, by their modifiers, at Printer Properties'
+// first ask (a right click on the printer): a right click answers it as the learner's own, a left
+// click is a wrong one and hints at once, any other key does neither.
+void TestPractice::slideKeysFollowTheirRules()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, effect);
+    const auto *hint = m_form->findChild<QLabel *>(QStringLiteral("Hint"));
+    const PracticeSteps::ClickStep *first = nullptr;
+    // At once, in the wait that follows the key at the moment of the key; the ask waits 10 s for
+    // the hint otherwise.
+    std::optional<bool> hinted;
+    std::chrono::milliseconds keyAt { -1 };
+    practise(QStringLiteral("Printer Properties"), [&](const PracticeSteps::ClickStep &click) {
+        if (first) {
+            if (!hinted)
+                hinted
+                    = hint->isVisible() && hint->text().contains(u'\n') && m_desktop->now == keyAt;
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_H);
+            return;
+        }
+        first = &click;
+        QCOMPARE(click.target->click, Click::Right);
+        for (int tabs = 0; tabs < 10; ++tabs) {
+            QTest::keyClick(m_form->focusWidget(), Qt::Key_Tab);
+            const int focused = m_form->Image1->focusedPart();
+            if (focused >= 0 && m_form->Image1->parts()[focused].rect == click.target->rect)
+                break;
+        }
+        QTest::keyClick(m_form->focusWidget(), Qt::Key(key), modifiers);
+        keyAt = m_desktop->now;
+    });
+    QVERIFY(first && hinted);
+    const auto *result = m_form->findChild<QLabel *>(QStringLiteral("PracticeResult"));
+    const bool own = result->text().startsWith(QStringLiteral("You did 1 of"));
+    QCOMPARE(own      ? QStringLiteral("right click")
+            : *hinted ? QStringLiteral("left click")
+                      : QString(),
+        effect);
 }
 
 void TestPractice::menuItemHighlightedUnderTheLearner_data()
