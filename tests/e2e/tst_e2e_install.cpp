@@ -85,7 +85,7 @@ QString tool(const QString &command, const QStringList &arguments, bool *succeed
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(command, arguments);
     // Packaging brings the build tree up to date first: on a loaded machine that takes a while.
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(300000))
         process.kill();
     process.waitForFinished();
     *succeeded = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
