@@ -204,7 +204,7 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
     }
     for (qsizetype i = 0; i < plan.clickEnds.size(); ++i) {
         const PracticeSteps::ClickStep &click = lesson.clicks[std::size_t(i)];
-        content.clicks.append({ click.step, plan.clickEnds[i] - SlideGeometry::slideOrigin,
+        content.clicks.append({ click.step, plan.clickEnds[i].point - SlideGeometry::slideOrigin,
             int(controls.indexOf(click.target)), PracticeTargets::tr(click.target->words) });
     }
     for (const PageText &text : pageTexts) {

@@ -131,8 +131,7 @@ LessonPlan measure(const Lesson &lesson)
                     .arg(click.step + 1)
                     .arg(atThatMoment)
                     .arg(toQString(click.target->name)));
-        plan.clickEnds.append(last->point);
-        plan.clickTimes.append(last->at);
+        plan.clickEnds.append({ last->point, last->at });
     }
     return plan;
 }
@@ -182,7 +181,7 @@ QStringList clickProblems(const QString &language)
         problems += plan.problems;
         for (qsizetype i = 0; i < plan.clickEnds.size(); ++i) {
             const PracticeSteps::ClickStep &click = lesson.clicks[std::size_t(i)];
-            const QPoint end = plan.clickEnds[i] - SlideGeometry::slideOrigin;
+            const QPoint end = plan.clickEnds[i].point - SlideGeometry::slideOrigin;
             if (PracticeTargets::placeIn(*click.target, language.toStdString())
                     .adjusted(margin, margin, -margin, -margin)
                     .contains(end))

@@ -19,8 +19,12 @@ struct LessonPlan
     std::chrono::milliseconds length { 0 };
     // For each of the lesson's click steps: where its last glide or step run ends (window points),
     // and when, on the lesson's clock.
-    QList<QPoint> clickEnds;
-    QList<std::chrono::milliseconds> clickTimes;
+    struct ClickEnd
+    {
+        QPoint point;
+        std::chrono::milliseconds at;
+    };
+    QList<ClickEnd> clickEnds;
     // What went wrong: a step whose slide the lesson never brings, a click step without a
     // motion, or one whose motion's end shares its moment with another placement. Empty for a
     // plan that holds.

@@ -155,7 +155,7 @@ QList<LessonPlayer::PracticeClick> TForm1::practiceClicks(const Lesson &lesson) 
     const std::string language = m_lessons->slideLanguage().toStdString();
     for (qsizetype i = 0; i < plan.clickEnds.size(); ++i) {
         const PracticeSteps::ClickStep &step = lesson.clicks[std::size_t(i)];
-        clicks.append({ step.step, plan.clickEnds[i], plan.clickTimes[i],
+        clicks.append({ step.step, plan.clickEnds[i].point, plan.clickEnds[i].at,
             PracticeTargets::placeIn(*step.target, language).translated(Image1->pos()),
             step.target->click, PracticeTargets::tr(step.target->words) });
     }

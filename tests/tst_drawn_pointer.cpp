@@ -311,11 +311,12 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
     std::optional<Qt::CursorShape> systemPointerAtFirstWait;
     // The way shown as soon as asked for: the pointer is the learner's again once it has reached
     // the target.
-    const QList<QPoint> &ends = planOf(*lessonByTitle("Printer Properties")).clickEnds;
+    const QList<LessonPlan::ClickEnd> &ends
+        = planOf(*lessonByTitle("Printer Properties")).clickEnds;
     qsizetype ways = 0;
     QStringList keptAfterTheWay;
     desktop.onSleep = [&] {
-        if (ways > 0 && pointer->hotSpot() == ends[ways - 1])
+        if (ways > 0 && pointer->hotSpot() == ends[ways - 1].point)
             keptAfterTheWay.append(QString::number(desktop.now.count()));
         if (FormProbe(*form).player().asking()) {
             ++ways;

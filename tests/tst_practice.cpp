@@ -169,7 +169,7 @@ void TestPractice::clicksEndInsideTheirTargets()
         if (click == practice.clicks.end())
             continue;
         QVERIFY2(last, qPrintable(where + QStringLiteral(" moves no pointer")));
-        QCOMPARE(*last, plan.clickEnds[click - practice.clicks.begin()]);
+        QCOMPARE(*last, plan.clickEnds[click - practice.clicks.begin()].point);
         QVERIFY2(windowRect(*click->target).contains(*last),
             qPrintable(where + QStringLiteral(" ends outside ") + text(click->target->name)));
     }

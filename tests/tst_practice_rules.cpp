@@ -61,7 +61,7 @@ private:
     // learner has taken no time before it.
     Clock::time_point askOf(const Lesson &lesson, Clock::time_point start, int index) const
     {
-        return start + planOf(lesson).clickTimes[index];
+        return start + planOf(lesson).clickEnds[index].at;
     }
     QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(name); }
     QString result() const { return label("PracticeResult")->text(); }

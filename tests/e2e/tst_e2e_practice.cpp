@@ -212,7 +212,7 @@ void TestE2ePractice::showMeFinishesThePracticeWithoutAMouse()
 {
     QVERIFY(start());
     QVERIFY(key(QStringLiteral("t")));
-    const QList<QPoint> &ends = planOf(practice).clickEnds;
+    const QList<LessonPlan::ClickEnd> &ends = planOf(practice).clickEnds;
     for (qsizetype i = 0; i < ends.size(); ++i) {
         const PracticeSteps::ClickStep &click = practice.clicks[std::size_t(i)];
         const QString slideName
@@ -221,7 +221,7 @@ void TestE2ePractice::showMeFinishesThePracticeWithoutAMouse()
         QVERIFY2(waitFor([&] { return slide() == slideName; }, 60s),
             qPrintable(QStringLiteral("no %1; %2").arg(slideName, slide())));
         QVERIFY(key(QStringLiteral("h")));
-        QVERIFY2(waitFor([&] { return m_tutorial->pointer() == ends[i]; }, 60s),
+        QVERIFY2(waitFor([&] { return m_tutorial->pointer() == ends[i].point; }, 60s),
             qPrintable(text(click.target->name)));
     }
     QVERIFY(waitFor([&] { return backShown(); }, 60s));

@@ -309,10 +309,10 @@ void SlideTextsTest::controlsAreNamedAsTheSlidesShowThem()
 
     QStringList unlike;
     for (const Lesson &lesson : lessons) {
-        const QList<QPoint> &ends = planOf(lesson).clickEnds;
+        const QList<LessonPlan::ClickEnd> &ends = planOf(lesson).clickEnds;
         for (qsizetype k = 0; k < ends.size(); ++k) {
             const PracticeSteps::ClickStep &click = lesson.clicks[std::size_t(k)];
-            const QPoint end = ends[k] - SlideGeometry::slideOrigin;
+            const QPoint end = ends[k].point - SlideGeometry::slideOrigin;
             const PracticeTargets::Target &target = *click.target;
             const QString slide = SlideWords::toQString(target.slide);
             const QList<ShownText> shown = textsOn(english.at(slide), end, target.rect);
