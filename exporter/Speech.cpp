@@ -179,32 +179,27 @@ constexpr std::chrono::seconds synthesisLimit { 30 };
 std::optional<int> waitForChild(pid_t child, std::chrono::milliseconds limit)
 {
     // A descriptor that becomes readable when the child ends (called directly: this C library's
-    // header for it declares it for C alone).
+    // header for it declares it for C alone). A kernel without one is asked every 10 ms.
     const int ended = int(syscall(SYS_pidfd_open, child, 0));
+    const auto closeEnded = qScopeGuard([ended] {
+        if (ended >= 0)
+            close(ended);
+    });
     const auto due = std::chrono::steady_clock::now() + limit;
     for (;;) {
         int status = 0;
-        const pid_t waited = waitpid(child, &status, ended >= 0 ? WNOHANG : 0);
-        if (waited == child) {
-            if (ended >= 0)
-                close(ended);
+        const pid_t waited = waitpid(child, &status, WNOHANG);
+        if (waited == child)
             return status;
-        }
-        if (waited < 0 && errno != EINTR) {
-            if (ended >= 0)
-                close(ended);
+        if (waited < 0 && errno != EINTR)
             return 0;
-        }
         const auto left
             = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
-        if (ended >= 0 && left <= std::chrono::milliseconds(0)) {
-            close(ended);
+        if (left <= std::chrono::milliseconds(0))
             return std::nullopt;
-        }
-        if (ended >= 0) {
-            pollfd exit { ended, POLLIN, 0 };
-            poll(&exit, 1, int(left.count()));
-        }
+        pollfd exit { ended, POLLIN, 0 };
+        poll(ended >= 0 ? &exit : nullptr, ended >= 0 ? 1 : 0,
+            int(ended >= 0 ? left.count() : std::min<qint64>(left.count(), 10)));
     }
 }
 
