@@ -812,8 +812,9 @@ def lms(edition):
 
 # Each lesson's package in each language and edition: a zip that unzip and Python read, a
 # manifest that xmllint finds well formed, of the edition's schema version, with one item whose
-# resource is a SCO listing its one file, titled in the language as the page is; in the run-time,
-# opened at the step before the last, it plays to the end and reports the lesson completed.
+# resource is a SCO listing its one file, titled in the language as the page is. In the run-time
+# (once a lesson and edition: the language changes none of what the page reports), opened at the
+# step before the last, it plays to the end and reports the lesson completed.
 def lms_packages(driver):
     with Server() as server:
         for edition, names in EDITIONS.items():
@@ -823,6 +824,8 @@ def lms_packages(driver):
                     folder, archive = package(lesson, edition, language)
                     print(f"{where}: {archive.stat().st_size} bytes", flush=True)
                     check_package(folder, archive, lesson, names, where)
+                    if language != "en":
+                        continue
                     page = folder / f"{lesson}.html"
                     steps = len(json.loads(re.search(r'id="lesson">(.*?)</script>', page.read_text(), re.S)[1])["steps"])
                     # What the page keeps of a learner who left there.
