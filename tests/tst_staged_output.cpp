@@ -206,9 +206,10 @@ void TestStagedOutput::namesKeepTheirBytes_data()
     QTest::newRow("255 bytes") << QByteArray(250, 'a') + ".webp";
     QTest::newRow("250 bytes, a folder") << QByteArray(250, 'f') + "/";
     QTest::newRow("255 bytes of two-byte characters") << QString(125, u'é').toUtf8() + ".webp";
-    // Characters beyond the first 65536, two QChars each: cut whole as well.
-    QTest::newRow("255 bytes of four-byte characters")
-        << QString(QStringLiteral("\U0001F5A8")).repeated(62).toUtf8() + "ab.webp";
+    // Characters beyond the first 65536 are two QChars each, and cut whole: here the cut falls
+    // between the two halves of the 60th.
+    QTest::newRow("four-byte characters")
+        << "abc" + QString(QStringLiteral("\U0001F5A8")).repeated(60).toUtf8() + ".webp";
 }
 
 // The output gets exactly the name asked for, whatever its bytes and however long it may be.
