@@ -1,5 +1,6 @@
 #include "lessons/LessonPlan.h"
 #include "platform/PointerSprite.h"
+#include "support/FolderEntries.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,7 +17,6 @@
 #include <csignal>
 #include <cstdlib>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -80,11 +80,8 @@ private slots:
     void ffmpegErrorFloodTakesNoMemory();
     void interruptionsLeaveNothing_data();
     void interruptionsLeaveNothing();
-    void outputNamesKeepTheirBytes_data();
-    void outputNamesKeepTheirBytes();
-    void outputsGetTheModeOfANewFile_data();
-    void outputsGetTheModeOfANewFile();
-    void aLinkToAnEmptyFolderTakesTheFrames();
+    void outputsGetTheirNameAndANewFilesMode_data();
+    void outputsGetTheirNameAndANewFilesMode();
     void desktopSettingsLeaveTheFrames_data();
     void desktopSettingsLeaveTheFrames();
     void lostSummaryIsAnError_data();
@@ -1179,29 +1176,18 @@ void TestExport::badCommandLines_data()
     }
     QTest::newRow("frame rate of a SCORM package") << QStringList { "--fps", "20", "essentials",
         "out.zip" } << 2 << "--fps does not apply to a web page";
+    // An output that cannot be written, in each format, fails before the lesson plays (the
+    // checks themselves, case by case: tst_staged_output).
     QTest::newRow("web page into a folder that does not exist") << QStringList { "essentials",
         "missing/out.html" } << 1 << "cannot write \"missing/out.html\": No such file or directory";
     QTest::newRow("captions over a folder") << QStringList { "--captions", "essentials", "taken/" }
                                             << 1 << "cannot write \"taken.vtt\": it is a folder";
-    QTest::newRow("unwritable folder") << QStringList { "essentials", "/sys/out.webp" } << 1
-                                       << "cannot write \"/sys/out.webp\": Permission denied";
     QTest::newRow("folder that does not exist") << QStringList { "essentials",
         "missing/out.webp" } << 1 << "cannot write \"missing/out.webp\": No such file or directory";
-    QTest::newRow("output is a folder") << QStringList { "essentials", "taken.webp" } << 1
-                                        << "cannot write \"taken.webp\": it is a folder";
     QTest::newRow("frames into a full folder") << QStringList { "essentials",
         "taken.webp/" } << 1 << "cannot write \"taken.webp/\": the folder exists and is not empty";
-    // What can be checked is checked before the lesson plays.
-    QTest::newRow("frames into the current folder") << QStringList { "essentials",
-        "./" } << 1 << "cannot write \"./\": give the output a name of its own, not . or .. or /";
-    QTest::newRow("frames into the folder above")
-        << QStringList { "essentials", "taken.webp/../" } << 1
-        << "cannot write \"taken.webp/../\": give the output a name of its own, not . or .. or /";
-    QTest::newRow("over a read-only file") << QStringList { "essentials",
-        "readonly.webp" } << 1 << "cannot write \"readonly.webp\": the file is read-only";
-    QTest::newRow("name too long")
-        << QStringList { "essentials", QString(252, u'a') + ".webp" } << 1
-        << "cannot write \"" + QString(252, u'a') + ".webp\": File name too long";
+    QTest::newRow("video into a folder that does not exist") << QStringList { "essentials",
+        "missing/out.mp4" } << 1 << "cannot write \"missing/out.mp4\": No such file or directory";
 }
 
 void TestExport::badCommandLines()
@@ -1220,19 +1206,9 @@ void TestExport::outputsThatAreOneFileAreRefused_data()
     QTest::addColumn<QString>("message");
     const QString same = QStringLiteral("cannot write \"lesson.vtt\": it is the same file as "
                                         "\"lesson.webp\"");
+    // The other ways, and the frames' folder that nothing can lie in: tst_staged_output.
     QTest::newRow("captions linked to the video")
         << "lesson.webp" << QStringList { "lesson.webp", "lesson.vtt -> lesson.webp" } << same;
-    QTest::newRow("the video linked to the captions")
-        << "lesson.webp" << QStringList { "lesson.vtt", "lesson.webp -> lesson.vtt" } << same;
-    QTest::newRow("both linked to a third file")
-        << "lesson.webp" << QStringList { "third", "lesson.webp -> third", "lesson.vtt -> third" }
-        << same;
-    QTest::newRow("captions linked into the frames' folder")
-        << "frames/" << QStringList { "frames/inside.vtt", "frames.vtt -> frames/inside.vtt" }
-        << "cannot write \"frames/\": the folder exists and is not empty";
-    QTest::newRow("captions linked to the frames' folder")
-        << "frames/" << QStringList { "frames/inside", "frames.vtt -> frames" }
-        << "cannot write \"frames/\": the folder exists and is not empty";
 }
 
 // An export whose two outputs would be one file, so that the captions would replace the video
@@ -1517,11 +1493,9 @@ void TestExport::interruptionsLeaveNothing_data()
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QStringList>("options");
-    for (const auto &[name, number] : { std::pair("SIGINT", SIGINT), std::pair("SIGTERM", SIGTERM),
-             std::pair("SIGHUP", SIGHUP) }) {
-        QTest::addRow("%s during PNG frames", name) << number << "frames/" << QStringList();
-        QTest::addRow("%s during an MP4", name) << number << "lesson.mp4" << QStringList();
-    }
+    // A row per format, each signal once (every signal with every kind of output, and the
+    // scratch folder: tst_staged_output).
+    QTest::newRow("SIGHUP during an MP4") << int(SIGHUP) << "lesson.mp4" << QStringList();
     // Also the caption file beside the frames, and the files of the tracks that wait for ffmpeg.
     QTest::newRow("SIGINT during captioned PNG frames")
         << SIGINT << "frames/" << QStringList { "--captions" };
@@ -1578,20 +1552,22 @@ void TestExport::interruptionsLeaveNothing()
         QTRY_VERIFY_WITH_TIMEOUT(ended(ffmpeg), 10000);
 }
 
-void TestExport::outputNamesKeepTheirBytes_data()
+void TestExport::outputsGetTheirNameAndANewFilesMode_data()
 {
     QTest::addColumn<QByteArray>("name");
-    QTest::newRow("not valid UTF-8") << QByteArray("caf\xe9 \xff.webp");
-    QTest::newRow("not valid UTF-8, PNG frames") << QByteArray("frames-\xfe/");
-    QTest::newRow("255 bytes") << QByteArray(250, 'a') + ".webp";
-    QTest::newRow("255 bytes, MP4") << QByteArray(251, 'a') + ".mp4";
-    QTest::newRow("250 bytes, PNG frames") << QByteArray(250, 'f') + "/";
+    QTest::addColumn<int>("mode");
+    QTest::newRow("not valid UTF-8") << QByteArray("caf\xe9 \xff.webp") << 0640;
+    QTest::newRow("not valid UTF-8, PNG frames") << QByteArray("frames-\xfe/") << 0750;
+    QTest::newRow("255 bytes, MP4") << QByteArray(251, 'a') + ".mp4" << 0640;
 }
 
-// The output gets exactly the name asked for, whatever its bytes and however long it may be.
-void TestExport::outputNamesKeepTheirBytes()
+// The output gets exactly the name asked for, whatever its bytes and however long it may be, and
+// the mode that the umask (here 027) gives a new file: a WebP, PNG frames and an MP4 (the names
+// and modes themselves, case by case: tst_staged_output).
+void TestExport::outputsGetTheirNameAndANewFilesMode()
 {
     QFETCH(QByteArray, name);
+    QFETCH(int, mode);
     QTemporaryDir work;
     // The name reaches the exporter as bytes, beyond what a QString argument carries.
     const QByteArray program = FOLVANE_EXPORTER_PROGRAM;
@@ -1613,6 +1589,7 @@ void TestExport::outputNamesKeepTheirBytes()
     Launch launch;
     launch.folder = work.path();
     launch.inChild = [&] {
+        umask(027);
         execve(argv.front(), argv.data(), envp.data());
         _exit(127);
     };
@@ -1620,96 +1597,23 @@ void TestExport::outputNamesKeepTheirBytes()
     QVERIFY2(result.status == 0, qPrintable(result.err));
     // Listed in bytes: QDir passes over names that are not valid in the local encoding.
     const QByteArray folder = QFile::encodeName(work.path());
-    const auto entries = [](const QByteArray &path) {
-        QByteArrayList names;
-        if (DIR *listing = opendir(path.constData())) {
-            while (const dirent *entry = readdir(listing)) {
-                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-                    names.append(entry->d_name);
-            }
-            closedir(listing);
-        }
-        return names;
-    };
     QByteArray finalName = name;
     if (finalName.endsWith('/'))
         finalName.chop(1);
-    QCOMPARE(entries(folder), QByteArrayList { finalName });
+    QCOMPARE(folderEntries(folder), QByteArrayList { finalName });
     const QByteArray path = folder + '/' + finalName;
+    struct stat status;
+    QVERIFY(::stat(path.constData(), &status) == 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
     if (name.endsWith('/')) {
-        QVERIFY(entries(path).contains("timing.txt"));
-        for (const QByteArray &file : entries(path))
+        QVERIFY(folderEntries(path).contains("timing.txt"));
+        for (const QByteArray &file : folderEntries(path))
             QVERIFY(::unlink((path + '/' + file).constData()) == 0);
         QVERIFY(::rmdir(path.constData()) == 0);
     } else {
-        struct stat status;
-        QVERIFY(::stat(path.constData(), &status) == 0 && status.st_size > 0);
+        QVERIFY(status.st_size > 0);
         QVERIFY(::unlink(path.constData()) == 0);
     }
-}
-
-void TestExport::outputsGetTheModeOfANewFile_data()
-{
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<int>("existingMode"); // -1: none
-    QTest::addColumn<int>("mode");
-    const int umaskNow = [] {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return int(mask);
-    }();
-    QTest::newRow("new WebP") << "out.webp" << -1 << (0666 & ~umaskNow);
-    QTest::newRow("new PNG folder") << "out/" << -1 << (0777 & ~umaskNow);
-    QTest::newRow("WebP over a file of the group") << "out.webp" << 0660 << 0660;
-    QTest::newRow("PNG frames into an empty folder of the owner's") << "out/" << 0700 << 0700;
-}
-
-// The output is not left with its temporary file's private mode: a new one gets what the umask
-// gives, and what it replaces keeps its mode.
-void TestExport::outputsGetTheModeOfANewFile()
-{
-    QFETCH(QString, output);
-    QFETCH(int, existingMode);
-    QFETCH(int, mode);
-    QTemporaryDir work;
-    const QString path = QDir(work.path()).filePath(output);
-    if (existingMode >= 0) {
-        if (output.endsWith(u'/'))
-            QVERIFY(QDir().mkdir(path));
-        else
-            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(existingMode)) == 0);
-    }
-    Launch launch;
-    launch.folder = work.path();
-    const Run result = run({ QStringLiteral("--fps"), QStringLiteral("1"),
-                               QStringLiteral("printer-properties"), output },
-        launch);
-    QVERIFY2(result.status == 0, qPrintable(result.err));
-    struct stat status;
-    QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
-    QCOMPARE(int(status.st_mode & 07777), mode);
-}
-
-// A symbolic link to an empty folder stands for that folder: the frames go there.
-void TestExport::aLinkToAnEmptyFolderTakesTheFrames()
-{
-    QTemporaryDir work;
-    const QDir folder(work.path());
-    QVERIFY(folder.mkdir(QStringLiteral("real")));
-    QVERIFY(QFile::link(
-        folder.filePath(QStringLiteral("real")), folder.filePath(QStringLiteral("link"))));
-    Launch launch;
-    launch.folder = work.path();
-    const Run result
-        = run({ QStringLiteral("--quiet"), QStringLiteral("--fps"), QStringLiteral("1"),
-                  QStringLiteral("printer-properties"), QStringLiteral("link/") },
-            launch);
-    QVERIFY2(result.status == 0, qPrintable(result.err));
-    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("link"))).isSymLink());
-    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("real/timing.txt"))));
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList({ QStringLiteral("link"), QStringLiteral("real") }));
 }
 
 void TestExport::desktopSettingsLeaveTheFrames_data()
