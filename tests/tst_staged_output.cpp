@@ -432,17 +432,15 @@ void TestStagedOutput::outputsThatAreOneFileAreRefused()
 
 void TestStagedOutput::fullDiskLeavesTheFolderAsItWas_data()
 {
-    QTest::addColumn<QByteArray>("output"); // "scratch": a file in the scratch folder
+    QTest::addColumn<QByteArray>("output"); // a trailing "/": a folder
     QTest::addColumn<QStringList>("files"); // as make() takes them
-    QTest::addColumn<QString>("message"); // "%1": the scratch folder
+    QTest::addColumn<QString>("message");
     QTest::newRow("a file") << QByteArray("out.webp") << QStringList()
                             << "cannot write \"out.webp\": File too large";
     QTest::newRow("a file over a file") << QByteArray("out.webp") << QStringList { "out.webp" }
                                         << "cannot write \"out.webp\": File too large";
     // The folder's files are named by the caller, with the reason it is given.
     QTest::newRow("a folder's file") << QByteArray("out/") << QStringList() << "File too large";
-    QTest::newRow("a scratch file") << QByteArray("scratch") << QStringList { "tmp/" }
-                                    << "cannot write \"%1/track\": File too large";
 }
 
 // A disk that fills up while an output is written: the system's reason (not none, though the
@@ -457,42 +455,27 @@ void TestStagedOutput::fullDiskLeavesTheFolderAsItWas()
     const QStringList before = tree(true);
     const QByteArray bytes(64 * 1024, 'x');
     QString thrown;
-    QByteArray scratchFolder;
     {
         rlimit previous;
         QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
         // A write past the limit fails with EFBIG, as on a full disk, instead of a signal.
         const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-        const std::optional<QByteArray> previousTemporary
-            = qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
         const auto restore = qScopeGuard([&] {
             setrlimit(RLIMIT_FSIZE, &previous);
             signal(SIGXFSZ, previousHandler);
-            if (previousTemporary)
-                qputenv("TMPDIR", *previousTemporary);
-            else
-                qunsetenv("TMPDIR");
         });
-        qputenv("TMPDIR", QFile::encodeName(QDir::current().filePath(QStringLiteral("tmp"))));
         const rlimit limit { 16 * 1024, previous.rlim_max };
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
         thrown = failure([&] {
-            if (output == "scratch") {
-                ScratchFolder scratch;
-                scratchFolder = scratch.path();
-                scratch.write("track", bytes);
-            } else {
-                StagedOutput staged(output, QString::fromLatin1(output), kindOf(output));
-                if (staged.folder() >= 0)
-                    writeInto(staged.folder(), "frame", bytes);
-                else
-                    staged.write(writing(bytes));
-                staged.commit();
-            }
+            StagedOutput staged(output, QString::fromLatin1(output), kindOf(output));
+            if (staged.folder() >= 0)
+                writeInto(staged.folder(), "frame", bytes);
+            else
+                staged.write(writing(bytes));
+            staged.commit();
         });
     }
-    QCOMPARE(
-        thrown, scratchFolder.isEmpty() ? message : message.arg(QFile::decodeName(scratchFolder)));
+    QCOMPARE(thrown, message);
     QCOMPARE(tree(true), before);
 }
 
@@ -550,12 +533,12 @@ void TestStagedOutput::unfinishedOutputsLeaveNothing()
             if (output == "scratch") {
                 qputenv("TMPDIR", temporary);
                 scratch.emplace();
-                scratch->write("track", "a track");
-                // A folder that a library makes in it.
+                // A file and a folder that a library makes in it.
                 const QByteArray library = scratch->path() + "/library";
-                if (mkdir(library.constData(), 0700) != 0
+                if (!make({ QFile::decodeName(scratch->path() + "/socket") })
+                    || mkdir(library.constData(), 0700) != 0
                     || !make({ QFile::decodeName(library + "/cache") }))
-                    throw Exception(QStringLiteral("no folder inside"));
+                    throw Exception(QStringLiteral("no file or folder inside"));
             } else {
                 staged.emplace(output, QString::fromLatin1(output), kindOf(output));
                 fill(*staged);
