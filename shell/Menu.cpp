@@ -7,9 +7,7 @@
 
 namespace {
 
-// The label's rows where the window places it (Unit1.cpp): the first at y 480, three of them.
-constexpr int descriptionTop = 480;
-constexpr int descriptionBottom = descriptionTop + 3 * 16;
+constexpr int descriptionBottom = TForm1::descriptionTop + TForm1::descriptionRows * 16;
 
 QString essentialsDescription()
 {
@@ -53,7 +51,7 @@ void setDescription(TLabel *label, const QString &text)
         return;
     label->setText(text);
     label->adjustSize();
-    label->move(label->x(), std::min(descriptionTop, descriptionBottom - label->height()));
+    label->move(label->x(), std::min(TForm1::descriptionTop, descriptionBottom - label->height()));
 }
 
 // What the learner has done in the lesson, which its descriptions end with; nothing before.

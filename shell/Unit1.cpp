@@ -79,7 +79,7 @@ void TForm1::createControls()
     Image1->setAutoSize(true);
 
     Label1 = new TLabel(this);
-    Label1->setGeometry(40, 480, 4, 16);
+    Label1->setGeometry(40, descriptionTop, 4, 16);
     QFont labelFont(QStringLiteral("Tahoma"));
     labelFont.setPixelSize(13);
     Label1->setFont(labelFont);

@@ -36,6 +36,10 @@ public:
     QPushButton *Button6 = nullptr; // Printer Properties lesson
     TLabel *Label1 = nullptr; // hover description
 
+    // Where the hover description's first row lies, and how many rows of 16 pixels it may take.
+    static constexpr int descriptionTop = 480;
+    static constexpr int descriptionRows = 3;
+
     // The button that starts `lesson`: a lesson is started as a person starts it, by its button.
     QPushButton *buttonOf(const Lesson &lesson) const;
 
