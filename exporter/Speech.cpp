@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -197,9 +198,12 @@ std::optional<int> waitForChild(pid_t child, std::chrono::milliseconds limit)
             = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
         if (left <= std::chrono::milliseconds(0))
             return std::nullopt;
-        pollfd exit { ended, POLLIN, 0 };
-        poll(ended >= 0 ? &exit : nullptr, ended >= 0 ? 1 : 0,
-            int(ended >= 0 ? left.count() : std::min<qint64>(left.count(), 10)));
+        if (ended >= 0) {
+            pollfd exit { ended, POLLIN, 0 };
+            poll(&exit, 1, int(left.count()));
+        } else {
+            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+        }
     }
 }
 

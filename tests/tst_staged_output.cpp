@@ -98,24 +98,24 @@ QByteArray readFile(const QByteArray &path)
     return content;
 }
 
-// Makes each of `specs` in the current folder: "name/" a folder, "name -> target" a symbolic
+// Makes each of `entries` in the current folder: "name/" a folder, "name -> target" a symbolic
 // link, any other "name" a file holding its name.
-bool make(const QStringList &specs)
+bool make(const QStringList &entries)
 {
-    for (const QString &spec : specs) {
-        const QStringList link = spec.split(QStringLiteral(" -> "));
+    for (const QString &entry : entries) {
+        const QStringList link = entry.split(QStringLiteral(" -> "));
         if (link.size() == 2) {
             if (symlink(
                     QFile::encodeName(link[1]).constData(), QFile::encodeName(link[0]).constData())
                 != 0)
                 return false;
-        } else if (spec.endsWith(u'/')) {
-            if (!QDir().mkpath(spec))
+        } else if (entry.endsWith(u'/')) {
+            if (!QDir().mkpath(entry))
                 return false;
         } else {
-            QFile file(spec);
-            if (!QDir().mkpath(QFileInfo(spec).path()) || !file.open(QIODevice::WriteOnly)
-                || file.write(spec.toUtf8()) < 0)
+            QFile file(entry);
+            if (!QDir().mkpath(QFileInfo(entry).path()) || !file.open(QIODevice::WriteOnly)
+                || file.write(entry.toUtf8()) < 0)
                 return false;
         }
     }
