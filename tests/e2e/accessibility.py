@@ -7,7 +7,9 @@ named Slide, the buttons with their names and descriptions); presses Folvane Pri
 through its accessible action; and checks what the picture's description changes say while the
 lesson plays: the lesson's start, the first glide's target, the rectangle's blink, the step lines
 and the end, in that order. Then plays the lesson again, holding, stepping and leaving it through
-the picture's actions. Everything started here is ended by its process id.
+the picture's actions. Last, practises it as a screen reader's user does: at each step it hears
+what to click, finds the picture's part of that name and does its action; the practice ends with
+every step the learner's. Everything started here is ended by its process id.
 
 usage: dbus-run-session -- /usr/bin/python3 accessibility.py PROGRAM
 """
@@ -39,6 +41,11 @@ STEP_LINES = [
     "Before and after: the printer, now shared.",
 ]
 PAUSED = "Paused: Space or P goes on, Left and Right step, Esc leaves"
+PRACTICE_STARTED = "Folvane Printer Properties practice started."
+# What the practice asks for at each step, in the order it asks.
+ASKS = ["Right-click the Folvane printer.", "Click Properties in the printer's menu.",
+        "Click the Sharing tab.", "Click OK."]
+PRACTISED = "You did 4 of 4 steps by yourself."
 LESSON_ACTIONS = ["Pause or go on", "Next step", "Previous step", "Lesson start", "Leave lesson"]
 LESSON_DESCRIPTIONS = {
     "Folvane Essentials": "You will learn how to create PDF files by printing your document "
@@ -245,6 +252,7 @@ def main():
                 check(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back") is None or
                       not showing(find(window, pyatspi.ROLE_PUSH_BUTTON, "Back")),
                       "no Back on the menu")
+            practise(window, image, heard, told)
             check(program.poll() is None, "the program still runs")
         finally:
             for process in reversed(started):
@@ -255,6 +263,35 @@ def main():
                     except subprocess.TimeoutExpired:
                         process.kill()
                         process.wait()
+
+
+def practise(window, image, heard, told):
+    """The lesson practised by a client that only hears words, reads names and does actions."""
+    heard.clear()
+    press(find(window, pyatspi.ROLE_PUSH_BUTTON, LESSON))
+    if not check(told(FINISHED) is not None, "the lesson ends before its practice"):
+        return
+    heard.clear()
+    press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Try it yourself"))
+    mark = told(PRACTICE_STARTED)
+    if not check(mark is not None, "the practice's start is told"):
+        return
+    for words in ASKS:
+        found = told(words, mark)
+        if not check(found is not None, f"the practice asks: {words!r}"):
+            return
+        mark = found
+        # The part whose name the words say, the longest if several do; a right click opens its
+        # menu, any other click presses it.
+        parts = [image.getChildAtIndex(i) for i in range(image.childCount)]
+        named = sorted((part for part in parts if part is not None and part.name and
+                        f" {part.name} " in f" {words.rstrip('.')} "),
+                       key=lambda part: len(part.name))
+        if not check(named, f"a part of the picture is named in {words!r}: "
+                            f"{[part.name for part in parts if part is not None]}"):
+            return
+        act(named[-1], "ShowMenu" if words.startswith("Right-click") else "Press")
+    check(told(PRACTISED, mark) is not None, f"the practice ends told as {PRACTISED!r}")
 
 
 if __name__ == "__main__":

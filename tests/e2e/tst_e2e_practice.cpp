@@ -47,6 +47,10 @@ const Lesson &practice = *lessonByTitle("Printer Properties");
 const QPoint slidePixel(600, 20);
 const QPoint tryItYourself(346, 551);
 const QRgb red = qRgb(255, 0, 0);
+// The end of the words that ask for a click, right-aligned left of "Show me" on the strip, and
+// the ground they take as the hint.
+const QRect askedWords(400, 539, 95, 25);
+const QRgb hintGround = qRgb(0xff, 0xf1, 0xc7);
 
 QRgb slideColor(qsizetype index)
 {
@@ -114,7 +118,8 @@ bool TestE2ePractice::start()
 }
 
 // Each step's target clicked at its centre once its slide shows (the right button for the
-// printer), after a click beside the first target that brings its outline on screen: the practice
+// printer), after a click beside the first target that brings its outline and the hint on screen
+// (the words stood plain on the strip before it): the practice
 // ends on the lesson's last slide, and the pointer never moved but by the learner: no step was
 // shown the way. The user's record, in the home's state folder, has the lesson watched and every
 // step made by the learner.
@@ -146,6 +151,11 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
         const QString button = target.click == PracticeTargets::Click::Right ? "3" : "1";
         if (first) {
             first = false;
+            // The words ask from the first moment, plain; a click beside the target turns them
+            // into the hint.
+            QVERIFY2(waitFor([&] { return countDark(m_tutorial->grab(askedWords)) > 20; }, 30s),
+                "no words on the strip at the ask");
+            QCOMPARE(countColor(m_tutorial->grab(askedWords), hintGround), 0);
             // Beside the target, left of its outline: the outline comes on screen.
             const QPoint beside(outlineBox(target).left() - 20, centre.y());
             clicked.append(beside);
@@ -161,6 +171,10 @@ void TestE2ePractice::clicksAtTheTargetsFinishThePractice()
                          30s),
                 "no outline after a click beside the target");
             QCOMPARE(bounds.translated(around.topLeft()), outlineBox(target));
+            QVERIFY2(
+                waitFor([&] { return countColor(m_tutorial->grab(askedWords), hintGround) > 200; },
+                    30s),
+                "no hint on the strip after a click beside the target");
         }
         clicked.append(centre);
         QVERIFY(m_tutorial->moveTo(centre));
