@@ -543,6 +543,7 @@ LMS_BREAKS = {
     "complete": lambda html: html.replace('"completed"', '"complete"'),
     "no-finish": lambda html: html.replace('lmsCall(lms.edition.finish, "");', ""),
     "browse-reports": lambda html: html.replace('mode === "" || mode === "normal"', "true"),
+    "lowers": lambda html: html.replace("byLearner <= lms.best", "false"),
 }
 
 
@@ -721,6 +722,21 @@ def lms_practised(driver, server, edition, actions, where):
     check(json.loads(final.get("cmi.suspend_data") or "{}") == {"best": made}, f"{where}: suspend data {final.get('cmi.suspend_data')}")
 
 
+# A practice worse than the learner's best leaves the score as it was; a better one raises it.
+def lms_best_kept(driver, server, edition):
+    names = EDITIONS[edition]
+    for best, actions, kept in ((4, ["on", "show", "on", "show"], 4), (2, ["on"] * 4, 4)):
+        where = f"best {best}, then {actions.count('on')}"
+        stored = {names[key]: value for key, value in practice_result(edition, best, 4).items()}
+        stored.update({names["location"]: "5", "cmi.suspend_data": json.dumps({"best": best}),
+                       names["entry"]: "resume"})
+        host = lms_practice(driver, server, edition, actions, where, initial=stored)
+        behaved(host, edition, where)
+        final = committed(host, edition, practice_result(edition, kept, 4), where)
+        check(json.loads(final.get("cmi.suspend_data") or "{}").get("best") == kept,
+              f"{where}: suspend data {final.get('cmi.suspend_data')}")
+
+
 # Left while the third click is asked for, then opened again with what the system kept: at the
 # stored step, paused, in the practice, with the first two clicks still the learner's.
 def lms_left(driver, server, edition):
@@ -789,6 +805,7 @@ LMS_CASES = [
     ("watched to the end", lms_watched),
     ("practised, every click the learner's", lambda d, s, e: lms_practised(d, s, e, ["on"] * 4, "practised")),
     ("practised, two steps shown", lambda d, s, e: lms_practised(d, s, e, ["on", "show", "on", "show"], "shown")),
+    ("a worse practice after the best, then a better one", lms_best_kept),
     ("left in the middle, opened again", lms_left),
     ("browse mode", lms_browse),
     ("no run-time", lms_none),
