@@ -33,6 +33,10 @@ QString findFfmpeg()
 
 // Frames waiting in the pipe before the next one is taken, at most.
 constexpr qint64 pipeBacklog = 16 * 1024 * 1024;
+// A frame goes to the pipe in pieces of this size: QProcess copies what it is given into a buffer
+// as large, which the allocator serves from memory it reuses; a whole frame (megabytes) at every
+// slot would be fresh pages each time.
+constexpr qint64 writePiece = 64 * 1024;
 // What is kept of ffmpeg's error output: enough for its last lines.
 constexpr qsizetype errorTailBytes = 4096;
 // How often the exporter looks at ffmpeg while it finishes.
@@ -377,9 +381,13 @@ QString Mp4Writer::checkVideo()
 void Mp4Writer::writeSlots(const QImage &frame, int count)
 {
     const auto bytes = static_cast<qint64>(frame.sizeInBytes());
+    const auto *data = reinterpret_cast<const char *>(frame.constBits());
     for (int i = 0; i < count; ++i) {
-        if (m_process.write(reinterpret_cast<const char *>(frame.constBits()), bytes) != bytes)
-            fail();
+        for (qint64 at = 0; at < bytes; at += writePiece) {
+            const qint64 piece = std::min(writePiece, bytes - at);
+            if (m_process.write(data + at, piece) != piece)
+                fail();
+        }
         ++m_slotsWritten;
         while (m_process.bytesToWrite() > pipeBacklog) {
             if (!m_process.waitForBytesWritten(-1))
