@@ -3,6 +3,9 @@
 #include "exporter/LessonPageTemplate.h"
 #include "lessons/LessonPlan.h"
 #include "platform/Application.h"
+#include "platform/BitmapFile.h"
+#include "primitives/Stage.h"
+#include "slidedata/PracticeMenus.h"
 #include "slidedata/SlideControls.h"
 #include "slidedata/SlideGeometry.h"
 #include "slidedata/SlideWords.h"
@@ -166,6 +169,13 @@ QJsonArray rectArray(const QRect &rect)
     return { rect.x(), rect.y(), rect.width(), rect.height() };
 }
 
+// A slide's picture among the slides of `language`.
+QImage slidePicture(const QString &language, std::string_view name)
+{
+    return readBitmap(
+        Stage::slideFileFor(language, QString::fromUtf8(name.data(), qsizetype(name.size()))));
+}
+
 } // namespace
 
 PageContent lessonPageContent(const ExportLesson &lesson, const QString &language)
@@ -177,7 +187,7 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
         (QByteArray("Folvane ") + QByteArray(lesson.title.data(), qsizetype(lesson.title.size())))
             .constData());
     const LessonPlan &plan = planOf(lesson);
-    const std::string place = language.toStdString();
+    const std::string place = Stage::slideLanguageFor(language).toStdString();
     QList<const PracticeTargets::Target *> controls;
     QStringList slides;
     for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
@@ -200,6 +210,19 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
                 content.slideControls.append({ slide, SlideControls::nameOf(control),
                     ariaRole(control.role), SlideGeometry::inLanguage(control.rect, place) });
             }
+        }
+    }
+    for (const QString &slide : std::as_const(slides)) {
+        const std::string name = slide.toStdString();
+        const std::string_view plain = PracticeMenus::inPractice(name);
+        if (plain == name)
+            continue;
+        for (const PracticeMenus::Item &item : PracticeMenus::items) {
+            if (item.plain != plain)
+                continue;
+            const QRect rect = SlideGeometry::inLanguage(item.rect, place);
+            content.menuItems.append({ slide, rect, slidePicture(language, plain).copy(rect),
+                slidePicture(language, item.highlightedOn).copy(rect) });
         }
     }
     for (qsizetype i = 0; i < plan.clickEnds.size(); ++i) {
@@ -225,7 +248,15 @@ LessonPageWriter::LessonPageWriter(
     , m_content(std::move(content))
     , m_scale(scale)
     , m_area(pictureArea(scale))
-{ }
+{
+    for (const PageContent::MenuItem &item : std::as_const(m_content.menuItems)) {
+        const auto patch = [&](const QImage &pixels) {
+            const QImage scaled = pixels.scaled(pixels.size() * scale);
+            return patchOf(scaled, scaled.rect());
+        };
+        m_menuItems.append({ item.slide, item.rect, patch(item.plain), patch(item.highlighted) });
+    }
+}
 
 void LessonPageWriter::add(const QImage &frame, int startMs)
 {
@@ -332,8 +363,18 @@ QJsonObject LessonPageWriter::practice() const
             { QStringLiteral("rect"), rectArray(control.rect) },
         });
     }
+    QJsonArray menuItems;
+    for (const MenuItem &item : m_menuItems) {
+        menuItems.append(QJsonObject {
+            { QStringLiteral("slide"), item.slide },
+            { QStringLiteral("rect"), rectArray(item.rect) },
+            { QStringLiteral("plain"), item.plain },
+            { QStringLiteral("highlighted"), item.highlighted },
+        });
+    }
     return { { QStringLiteral("asks"), asks }, { QStringLiteral("controls"), controls },
-        { QStringLiteral("slideControls"), slideControls } };
+        { QStringLiteral("slideControls"), slideControls },
+        { QStringLiteral("menuItems"), menuItems } };
 }
 
 void LessonPageWriter::finish(int endMs)

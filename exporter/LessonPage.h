@@ -6,6 +6,7 @@
 #include "exporter/StagedOutput.h"
 
 #include <QHash>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QRect>
@@ -41,6 +42,15 @@ struct PageContent
         QString role;
         QRect rect;
     };
+    // An item of an open menu, which a practice shows plain but under the learner's pointer or
+    // focus (slidedata/PracticeMenus.h): on a slide the lesson shows, its pixels either way.
+    struct MenuItem
+    {
+        QString slide;
+        QRect rect;
+        QImage plain;
+        QImage highlighted;
+    };
     struct Click
     {
         int step;
@@ -55,6 +65,7 @@ struct PageContent
     QList<Step> steps;
     QList<Control> controls;
     QList<SlideControl> slideControls; // of each slide the lesson shows, in Tab order
+    QList<MenuItem> menuItems;
     QList<Click> clicks;
     QJsonObject texts; // the page's own words, by key
     bool captions = false; // shown from the start
@@ -93,6 +104,14 @@ private:
         int patch;
         QPoint at;
     };
+    // A menu item's pixels, plain and highlighted, as patches.
+    struct MenuItem
+    {
+        QString slide;
+        QRect rect;
+        int plain;
+        int highlighted;
+    };
     struct Frame
     {
         int startMs;
@@ -111,6 +130,7 @@ private:
     QImage m_lastBare;
     QList<Frame> m_frames;
     QList<std::pair<QPoint, int>> m_placements; // picture points, file time
+    QList<MenuItem> m_menuItems;
     QList<QImage> m_patches;
     QHash<QByteArray, int> m_patchIds;
     qint64 m_size = 0;

@@ -1,6 +1,7 @@
 #include "platform/BitmapFile.h"
 #include "platform/Application.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -178,3 +179,19 @@ QByteArray readBitmapFile(const QByteArray &path)
 }
 
 #endif
+
+QImage readBitmap(const QByteArray &path)
+{
+    QByteArray bytes = readBitmapFile(path);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = bitmapRefused(bytes) ? QImage() : reader.read();
+    if (picture.isNull())
+        throw Exception(invalid());
+    // Palette bitmaps are widened so that a canvas can draw on them.
+    if (picture.format() != QImage::Format_RGB32)
+        picture.convertTo(QImage::Format_RGB32);
+    return picture;
+}

@@ -3,13 +3,11 @@
 #include "platform/BitmapFile.h"
 
 #include <QAccessibleWidget>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 
@@ -306,18 +304,7 @@ void TImage::loadFromFile(const QString &path)
 
 void TImage::loadFromFile(const QByteArray &path)
 {
-    QByteArray bytes = readBitmapFile(path);
-    QBuffer file(&bytes);
-    file.open(QIODevice::ReadOnly);
-    QImageReader reader(&file, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage picture = bitmapRefused(bytes) ? QImage() : reader.read();
-    if (picture.isNull())
-        throw Exception(QCoreApplication::translate("Application", "Bitmap image is not valid"));
-    // Palette bitmaps are widened so that the canvas can draw on them.
-    if (picture.format() != QImage::Format_RGB32)
-        picture.convertTo(QImage::Format_RGB32);
-    setPicture(std::move(picture), QFileInfo(QFile::decodeName(path)).fileName());
+    setPicture(readBitmap(path), QFileInfo(QFile::decodeName(path)).fileName());
 }
 
 void TImage::announce(const QString &text)

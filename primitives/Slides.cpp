@@ -15,7 +15,7 @@ Stage::Stage(QWidget &window, TImage &picture, Desktop &desktop, Frame frame)
 
 // The folder of the program's file, found anew at every call. It loses its last separator unless
 // it is a root ("/", "C:/"), which then gets a second one before a name.
-QByteArray Stage::programFolder() const
+QByteArray Stage::programFolder()
 {
     const QByteArray program = Application::exeName();
     qsizetype folderEnd = program.lastIndexOf('/');
@@ -26,21 +26,20 @@ QByteArray Stage::programFolder() const
 
 // A language with pictures of its own reads them from its folder beside the program, and the
 // English ones where it has none.
-QString Stage::slideLanguage() const
+QString Stage::slideLanguageFor(const QString &language)
 {
     const QString english = QStringLiteral("en");
-    const QString language = m_language ? m_language() : english;
     if (language == english)
         return english;
     const QByteArray folder = programFolder() + QFile::encodeName(language);
     return QFileInfo(QFile::decodeName(folder)).isDir() ? language : english;
 }
 
-QByteArray Stage::slideFile(const QString &name) const
+QByteArray Stage::slideFileFor(const QString &language, const QString &name)
 {
     QByteArray folder = programFolder();
-    if (const QString language = slideLanguage(); language != QLatin1String("en"))
-        folder += QFile::encodeName(language) + '/';
+    if (const QString shown = slideLanguageFor(language); shown != QLatin1String("en"))
+        folder += QFile::encodeName(shown) + '/';
     return folder + QFile::encodeName(name);
 }
 

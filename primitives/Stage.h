@@ -33,7 +33,9 @@ public:
     void setLanguage(std::function<QString()> language) { m_language = std::move(language); }
     // The language of the slides that ShowSlide reads at this moment: the language set, when its
     // folder is there, and English otherwise.
-    QString slideLanguage() const;
+    QString slideLanguage() const { return slideLanguageFor(language()); }
+    // The same choice for the slides of `language`, made by whoever shows them apart from a stage.
+    static QString slideLanguageFor(const QString &language);
     // Tells which picture to show where a lesson shows a slide: the name of the picture for the
     // slide's name, asked at each slide (the slide itself when none is told).
     void setPicture(std::function<QString(const QString &)> picture)
@@ -41,7 +43,9 @@ public:
         m_pictureFor = std::move(picture);
     }
     // The file of the picture `name` in the language of the slides shown.
-    QByteArray slideFile(const QString &name) const;
+    QByteArray slideFile(const QString &name) const { return slideFileFor(language(), name); }
+    // The file of the picture `name` among the slides of `language`, as the choice above makes it.
+    static QByteArray slideFileFor(const QString &language, const QString &name);
 
     void BeginLesson();
     void EndLesson();
@@ -58,7 +62,8 @@ public:
 
 private:
     void stepCursor(int x, int y, int steps, int dx);
-    QByteArray programFolder() const;
+    static QByteArray programFolder();
+    QString language() const { return m_language ? m_language() : QStringLiteral("en"); }
 
     QWidget &m_window;
     TImage &m_picture;

@@ -112,6 +112,8 @@ BREAKS = {
     "target-off": spoil_data(shift_targets),
     "fetch": lambda html: html.replace("</main>", '<img src="http://127.0.0.1:9/x.png" alt=""></main>'),
     "pointer-off": spoil_data(shift_pointer),
+    "menus-highlighted": lambda html: html.replace("for (const item of items) drawPatch(view, item);", ""),
+    "menus-unlit": lambda html: html.replace("lit ? item.highlighted : item.plain", "item.plain"),
 }
 
 
@@ -393,6 +395,52 @@ def keyboard(driver):
         press_on(driver, control)
     line = result_line(driver)
     check(line.startswith("You did 4 of 4 steps by yourself."), f"the keyboard's practice ends \"{line}\"")
+
+
+# In a practice the printer's menu gives no answer away: the Properties item, which the practice
+# asks for, shows as the plain menu shows it while its step plays and at the ask, highlighted as
+# the lesson's slide shows it under the learner's pointer or with the keyboard's focus, and plain
+# again once they leave it.
+def menus(driver):
+    page = export("printer-properties", "printer-properties.html")
+    slides = Path(EXPORTER).parent
+    start_practice(driver, page)
+    data = lesson_data(driver)
+    index = next(i for i, ask in enumerate(data["practice"]["asks"])
+                 if data["steps"][ask["step"]]["slide"] == "3.bmp")
+    ask = data["practice"]["asks"][index]
+    control = data["practice"]["controls"][ask["control"]]
+    x, y, w, h = control["rect"]
+    box = (x, y, x + w, y + h)
+    plain = Image.open(slides / "printer-menu.bmp").convert("RGB").crop(box)
+    lit = Image.open(slides / "3.bmp").convert("RGB").crop(box)
+    check(differences(plain, lit), "the plain menu's item is the highlighted one")
+
+    def item_is(expected):
+        return lambda d: not differences(shown_picture(d).crop(box), expected)
+
+    practise_asks(driver, ["on"] * index, stop_at=index - 1)
+    before = data["practice"]["asks"][index - 1]
+    click_picture(driver, *point_for(data["practice"]["controls"][before["control"]], "on"))
+    step = f"Step {ask['step'] + 1} of {len(data['steps'])}"
+    played = 0
+    deadline = time.monotonic() + 60
+    while not asked(driver, index) and time.monotonic() < deadline:
+        if driver.find_element(By.ID, "stepOf").text == step and state(driver) == "playing":
+            played += 1
+            check(item_is(plain)(driver), f"the item shows highlighted while its step plays ({played})")
+    check(asked(driver, index), "the practice never asks for the Properties item")
+    check(item_is(plain)(driver), "the item shows highlighted at the ask")
+    picture = driver.find_element(By.ID, "picture")
+    ActionChains(driver).move_to_element_with_offset(picture, x + w // 2 - 334 + 0.5, y + h // 2 - 266 + 0.5).perform()
+    wait_for(driver, item_is(lit), "the item highlighted under the learner's pointer")
+    ActionChains(driver).move_to_element_with_offset(picture, 600 - 334, 20 - 266).perform()
+    wait_for(driver, item_is(plain), "the item plain once the pointer has left it")
+    driver.execute_script("document.getElementById('stage').focus()")
+    if check(tab_to(driver, lambda rect: rect == control["rect"]), "Tab never reaches the item"):
+        wait_for(driver, item_is(lit), "the item highlighted with the keyboard's focus")
+        ActionChains(driver).send_keys(Keys.TAB).perform()
+        wait_for(driver, item_is(plain), "the item plain once the focus has left it")
 
 
 # After going to a step with Right, the step before it is behind: a click on its target then is a
@@ -890,7 +938,7 @@ def check_package(folder, archive, lesson, names, where):
           f"{where}: titles \"{items[0].findtext(cp + 'title')}\", the page's \"{title}\"")
 
 
-CASES = {"zoomed": zoomed, "pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard, "behind": behind,
+CASES = {"zoomed": zoomed, "pixels": pixels, "timing": timing_played, "scripts": scripts, "keyboard": keyboard, "menus": menus, "behind": behind,
          "requests": requests, "start": start, "accessibility": accessibility, "noscript": noscript,
          "scorm12": lms("1.2"), "scorm2004": lms("2004"), "scorm_packages": lms_packages}
 
