@@ -91,6 +91,24 @@ QString textProperty(Display *display, Window window, Atom property)
     return text;
 }
 
+// The window's 32-bit `property` (such as the process id that Qt gives each window), or -1.
+qint64 cardinalProperty(Display *display, Window window, Atom property)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+            &count, &remaining, &data)
+            != Success
+        || !data)
+        return -1;
+    // Xlib hands 32-bit items over as longs.
+    const qint64 value = format == 32 && count == 1 ? *reinterpret_cast<long *>(data) : -1;
+    XFree(data);
+    return value;
+}
+
 // A channel of 5 to 8 bits widened to 8: its high bits repeated into the low ones (0x1F: 0xFF).
 int channel(unsigned long pixel, unsigned long mask)
 {
@@ -167,15 +185,16 @@ QSize XServer::screenSize() const
     return { DisplayWidth(m_connection, screen), DisplayHeight(m_connection, screen) };
 }
 
-unsigned long XServer::findWindow(const QString &title) const
+unsigned long XServer::findWindow(const QString &title, qint64 pid) const
 {
-    const QList<unsigned long> windows = findWindows(title);
+    const QList<unsigned long> windows = findWindows(title, pid);
     return windows.isEmpty() ? 0 : windows.first();
 }
 
-QList<unsigned long> XServer::findWindows(const QString &title) const
+QList<unsigned long> XServer::findWindows(const QString &title, qint64 pid) const
 {
     const Atom netName = XInternAtom(m_connection, "_NET_WM_NAME", False);
+    const Atom netPid = XInternAtom(m_connection, "_NET_WM_PID", False);
     Window root = 0, parent = 0;
     Window *children = nullptr;
     unsigned int count = 0;
@@ -186,6 +205,8 @@ QList<unsigned long> XServer::findWindows(const QString &title) const
     for (unsigned int i = 0; i < count; ++i) {
         const Window window = children[i];
         if (!isViewable(window))
+            continue;
+        if (pid && cardinalProperty(m_connection, window, netPid) != pid)
             continue;
         if (textProperty(m_connection, window, netName) == title
             || textProperty(m_connection, window, XA_WM_NAME) == title)
@@ -354,7 +375,7 @@ bool Tutorial::start()
         return false;
     const bool shown = waitFor(
         [&] {
-            m_window = m_server.findWindow(m_title);
+            m_window = m_server.findWindow(m_title, m_process.processId());
             return m_window || m_process.state() == QProcess::NotRunning;
         },
         60s);

@@ -60,10 +60,12 @@ public:
     QString display() const { return m_display; }
     QSize screenSize() const;
 
-    // The mapped, viewable top-level window titled `title`, or 0.
-    unsigned long findWindow(const QString &title) const;
-    // Every mapped, viewable top-level window titled `title`, from the bottom of the stack up.
-    QList<unsigned long> findWindows(const QString &title) const;
+    // The mapped, viewable top-level window titled `title`, or 0. With a `pid`, only a window of
+    // that process: the window of a program ended a moment ago may still be on the screen.
+    unsigned long findWindow(const QString &title, qint64 pid = 0) const;
+    // Every mapped, viewable top-level window titled `title` (of process `pid`, when given), from
+    // the bottom of the stack up.
+    QList<unsigned long> findWindows(const QString &title, qint64 pid = 0) const;
     // Destroys the window as another client may, without asking its owner.
     void destroyWindow(unsigned long window) const;
     bool isViewable(unsigned long window) const;

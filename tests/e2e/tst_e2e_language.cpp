@@ -122,7 +122,7 @@ void TestE2eLanguage::germanMenu()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
-    for (qsizetype i = 0; i < std::size(buttons); ++i) {
+    for (qsizetype i = 0; i < qsizetype(std::size(buttons)); ++i) {
         const Button &button = buttons[i];
         const QString caption = m_german.translate("TForm1", button.caption);
         QVERIFY2(!caption.isEmpty() && caption != QLatin1String(button.caption), button.caption);
