@@ -360,6 +360,10 @@ Tutorial::~Tutorial()
     if (QTest::currentTestFailed())
         qWarning("Program output:\n%s", qPrintable(output()));
     stopProcess(m_process);
+    // The X server lets go of the windows of a client that has gone at its own pace: the next test
+    // starts on a screen without them.
+    if (m_pid)
+        waitFor([&] { return !m_server.findWindow(m_title, m_pid); }, 10s);
 }
 
 QString Tutorial::home() const
@@ -373,9 +377,10 @@ bool Tutorial::start()
     m_process.start();
     if (!m_process.waitForStarted(30000))
         return false;
+    m_pid = m_process.processId();
     const bool shown = waitFor(
         [&] {
-            m_window = m_server.findWindow(m_title, m_process.processId());
+            m_window = m_server.findWindow(m_title, m_pid);
             return m_window || m_process.state() == QProcess::NotRunning;
         },
         60s);

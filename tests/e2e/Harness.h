@@ -151,6 +151,7 @@ private:
     QProcessEnvironment m_environment;
     QString m_output;
     QString m_title = windowTitle;
+    qint64 m_pid = 0;
     unsigned long m_window = 0;
     QRect m_geometry;
 };

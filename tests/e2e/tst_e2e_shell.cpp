@@ -210,7 +210,8 @@ void TestE2eShell::exitAtTheMenuEndsAtOnce()
     QVERIFY2(m_tutorial->waitForExit(10s), "still running after Exit");
     QVERIFY(m_tutorial->exitedNormally());
     QCOMPARE(m_tutorial->exitCode(), 0);
-    QCOMPARE(m_server.findWindow(windowTitle), 0ul);
+    // The X server takes the window of a client that has gone away at its own pace.
+    QVERIFY2(waitFor([&] { return !m_server.findWindow(windowTitle); }, 10s), "the window stays");
 }
 
 QTEST_GUILESS_MAIN(TestE2eShell)

@@ -195,6 +195,8 @@ void TestE2eStartup::firstScreenAtEveryDepth()
     XServer server({ 1024, 768 }, depth);
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));
+    // The program ends before its server does.
+    const auto stop = qScopeGuard([&] { m_tutorial.reset(); });
     m_tutorial = std::make_unique<Tutorial>(server);
     QVERIFY2(m_tutorial->start(), qPrintable(m_tutorial->output()));
 
