@@ -52,6 +52,8 @@ const QRect ellipse(QPoint(153, 92), QPoint(462, 161));
 const QRect rectangle(QPoint(33, 182), QPoint(452, 233));
 // A pixel of the slide that neither a figure nor the pointer ever covers: it names the slide.
 const QPoint slidePixel(600, 20);
+// The Paused marker's text on the strip, right-aligned left of Exit.
+const QRect pausedMarker(300, 539, 274, 25);
 const QRect watched = ellipse.adjusted(-4, -4, 4, 4) | rectangle.adjusted(-4, -4, 4, 4)
     | QRect(slidePixel, QSize(1, 1));
 
@@ -379,8 +381,15 @@ void TestE2eLesson::spacePausesAndTheLearnerHasThePointer()
     QVERIFY(startLesson());
     const auto watch = std::make_unique<Watch>(*m_tutorial);
     QVERIFY(clickUntilTheOutline(*m_tutorial, *watch));
+    QCOMPARE(countDark(m_tutorial->grab(pausedMarker)), 0);
     QVERIFY(key(QStringLiteral("space")));
     const qint64 paused = watch->elapsed();
+    // The learner takes the pointer once the strip says the lesson holds: a busy program may take
+    // the key after its blink has ended and the next glide has begun.
+    QVERIFY2(
+        watch->until(
+            [&](const Frame &) { return countDark(m_tutorial->grab(pausedMarker)) > 50; }, 30s),
+        "no Paused marker");
     const QPoint learners(600, 420);
     QVERIFY(m_tutorial->moveTo(learners));
     const qint64 moved = watch->elapsed();
