@@ -24,6 +24,7 @@ private slots:
     void hotSpotLandsOnTheTarget();
     void staysAboveAnOutlineAndLeavesNothingBehind();
     void restsAfterTheLessonUntilTheRealPointerMoves();
+    void givesWayWhileTheLessonIsPaused();
     void choiceOfPointer_data();
     void choiceOfPointer();
 };
@@ -334,6 +335,50 @@ void TestDrawnPointer::restsAfterTheLessonUntilTheRealPointerMoves()
     QCOMPARE(ways, ends.size());
     QCOMPARE(keptAfterTheWay, QStringList());
     QVERIFY(systemPointerAtFirstWait && *systemPointerAtFirstWait != Qt::BlankCursor);
+}
+
+// Paused, the lesson lets the learner have the pointer: the drawn one gives way to the system
+// pointer, whatever the learner does with it, until the lesson goes on and draws it again where
+// the lesson had it.
+void TestDrawnPointer::givesWayWhileTheLessonIsPaused()
+{
+    RecordingDesktop desktop;
+    const auto form = shownWindow(desktop, QPoint(20, 30));
+    QVERIFY(form);
+    auto *pointer = new DrawnPointer(*form);
+    desktop.pointer = pointer;
+    enum { Playing, Paused, Resumed } phase = Playing;
+    std::chrono::milliseconds resumeAt { 0 };
+    std::optional<QPoint> heldAt, drawnAfterResume;
+    QStringList drawnWhilePaused;
+    int learnersMoves = 0;
+    desktop.onSleep = [&] {
+        if (phase == Playing && pointer->hotSpot() && desktop.now >= 500ms) {
+            phase = Paused;
+            heldAt = pointer->hotSpot();
+            resumeAt = desktop.now + 300ms;
+            QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+        } else if (phase == Paused) {
+            if (pointer->hotSpot() || pointer->isVisible()
+                || form->cursor().shape() == Qt::BlankCursor)
+                drawnWhilePaused.append(QString::number(desktop.now.count()));
+            QTest::mouseMove(form->windowHandle(), QPoint(100 + learnersMoves++, 100));
+            if (desktop.now >= resumeAt) {
+                phase = Resumed;
+                QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+            }
+        } else if (phase == Resumed && !drawnAfterResume) {
+            drawnAfterResume = pointer->hotSpot();
+        }
+    };
+    lessonButton(*form, QStringLiteral("Printer Properties"))->click();
+
+    QCOMPARE(phase, Resumed);
+    QVERIFY(learnersMoves > 1);
+    QCOMPARE(drawnWhilePaused, QStringList());
+    QVERIFY(heldAt);
+    QCOMPARE(drawnAfterResume, heldAt);
+    QCOMPARE(pointer->hotSpot(), std::optional<QPoint>(QPoint(420, 510)));
 }
 
 void TestDrawnPointer::choiceOfPointer_data()
