@@ -93,6 +93,15 @@ bool isEmptyFolder(const QByteArray &path)
     return count <= 2;
 }
 
+// What replaces an output keeps the mode and the group of what it replaces, as a file saved over
+// does. A group that the user is not in stays behind, as with a copy: the mode still holds.
+bool keepAccess(int parent, const char *name, const struct stat &replaced)
+{
+    if (fchownat(parent, name, uid_t(-1), replaced.st_gid, 0) != 0 && errno != EPERM)
+        return false;
+    return fchmodat(parent, name, replaced.st_mode & 0777, 0) == 0;
+}
+
 } // namespace
 
 StagedOutput::StagedOutput(const QByteArray &finalPath, const QString &shownPath, Kind kind)
@@ -142,10 +151,10 @@ StagedOutput::StagedOutput(const QByteArray &finalPath, const QString &shownPath
     struct stat parentStatus;
     if (exists && fstat(m_parent, &parentStatus) == 0 && parentStatus.st_dev != status.st_dev)
         fail(shownPath, QStringLiteral("it is a mount point"));
-    reserve(exists ? status.st_mode & 0777 : 0, exists);
+    reserve(exists ? &status : nullptr);
 }
 
-void StagedOutput::reserve(mode_t mode, bool keepMode)
+void StagedOutput::reserve(const struct stat *replaced)
 {
     for (int attempt = 0;; ++attempt) {
         m_temporaryName = temporaryNameFor(m_finalName);
@@ -165,7 +174,7 @@ void StagedOutput::reserve(mode_t mode, bool keepMode)
                 m_folder = openat(m_parent, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
         }
         if (made && (m_kind == Kind::File || m_folder >= 0)
-            && (!keepMode || fchmodat(m_parent, name, mode, 0) == 0))
+            && (!replaced || keepAccess(m_parent, name, *replaced)))
             return;
         const int error = errno;
         removeStaged(m_parent, m_temporaryName);

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 class QIODevice;
 
@@ -52,7 +52,8 @@ public:
     void refuseOverlap(const StagedOutput &other) const;
 
 private:
-    void reserve(mode_t mode, bool keepMode);
+    // Makes the temporary file or folder; it takes the mode and group of `replaced`, when given.
+    void reserve(const struct stat *replaced);
 
     QString m_shownPath;
     Kind m_kind;

@@ -38,6 +38,8 @@ private slots:
     void namesKeepTheirBytes();
     void outputsGetTheModeOfANewFile_data();
     void outputsGetTheModeOfANewFile();
+    void outputsKeepTheGroupOfWhatTheyReplace_data();
+    void outputsKeepTheGroupOfWhatTheyReplace();
     void outputsReplaceWhatLinksPointTo_data();
     void outputsReplaceWhatLinksPointTo();
     void unwritableOutputsAreRefusedAtOnce_data();
@@ -291,6 +293,46 @@ void TestStagedOutput::outputsGetTheModeOfANewFile()
     struct stat status;
     QVERIFY(stat(path.constData(), &status) == 0);
     QCOMPARE(int(status.st_mode & 07777), mode);
+}
+
+void TestStagedOutput::outputsKeepTheGroupOfWhatTheyReplace_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("a file") << QByteArray("out.webp");
+    QTest::newRow("an empty folder") << QByteArray("out/");
+}
+
+// What an output replaces keeps its group with its mode: a file or folder shared with a group
+// stays the group's.
+void TestStagedOutput::outputsKeepTheGroupOfWhatTheyReplace()
+{
+    QFETCH(QByteArray, output);
+    // A group other than the user's own that the user may give: any for root, else another that
+    // the user is in.
+    std::optional<gid_t> group;
+    if (geteuid() == 0) {
+        group = getegid() + 1;
+    } else {
+        QList<gid_t> groups(getgroups(0, nullptr));
+        groups.resize(getgroups(int(groups.size()), groups.data()));
+        for (gid_t candidate : std::as_const(groups)) {
+            if (candidate != getegid())
+                group = candidate;
+        }
+    }
+    if (!group)
+        QSKIP("the user is in no group but its own");
+    QByteArray path = output;
+    if (path.endsWith('/'))
+        path.chop(1);
+    QVERIFY(make({ QString::fromLatin1(output) }));
+    QVERIFY(chown(path.constData(), uid_t(-1), *group) == 0);
+    QVERIFY(chmod(path.constData(), 0750) == 0);
+    QCOMPARE(complete(output), QString());
+    struct stat status;
+    QVERIFY(stat(path.constData(), &status) == 0);
+    QCOMPARE(status.st_gid, *group);
+    QCOMPARE(int(status.st_mode & 07777), 0750);
 }
 
 void TestStagedOutput::outputsReplaceWhatLinksPointTo_data()
