@@ -94,12 +94,14 @@ bool isEmptyFolder(const QByteArray &path)
 }
 
 // What replaces an output keeps the mode and the group of what it replaces, as a file saved over
-// does. A group that the user is not in stays behind, as with a copy: the mode still holds.
+// does; a folder also its set-group-ID and sticky bits, which say how what goes into it is shared.
+// A group that the user is not in stays behind, as with a copy: the mode still holds.
 bool keepAccess(int parent, const char *name, const struct stat &replaced)
 {
     if (fchownat(parent, name, uid_t(-1), replaced.st_gid, 0) != 0 && errno != EPERM)
         return false;
-    return fchmodat(parent, name, replaced.st_mode & 0777, 0) == 0;
+    const mode_t kept = S_ISDIR(replaced.st_mode) ? S_ISGID | S_ISVTX | 0777 : 0777;
+    return fchmodat(parent, name, replaced.st_mode & kept, 0) == 0;
 }
 
 } // namespace

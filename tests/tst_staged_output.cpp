@@ -298,15 +298,22 @@ void TestStagedOutput::outputsGetTheModeOfANewFile()
 void TestStagedOutput::outputsKeepTheGroupOfWhatTheyReplace_data()
 {
     QTest::addColumn<QByteArray>("output");
-    QTest::newRow("a file") << QByteArray("out.webp");
-    QTest::newRow("an empty folder") << QByteArray("out/");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("a file") << QByteArray("out.webp") << 0640 << 0640;
+    QTest::newRow("a file, set-group-ID") << QByteArray("out.webp") << 02750 << 0750;
+    QTest::newRow("an empty folder") << QByteArray("out/") << 0750 << 0750;
+    QTest::newRow("an empty folder, set-group-ID and sticky")
+        << QByteArray("out/") << 03770 << 03770;
 }
 
 // What an output replaces keeps its group with its mode: a file or folder shared with a group
-// stays the group's.
+// stays the group's, and a folder goes on giving what is put in it to the group.
 void TestStagedOutput::outputsKeepTheGroupOfWhatTheyReplace()
 {
     QFETCH(QByteArray, output);
+    QFETCH(int, mode);
+    QFETCH(int, kept);
     // A group other than the user's own that the user may give: any for root, else another that
     // the user is in.
     std::optional<gid_t> group;
@@ -327,12 +334,12 @@ void TestStagedOutput::outputsKeepTheGroupOfWhatTheyReplace()
         path.chop(1);
     QVERIFY(make({ QString::fromLatin1(output) }));
     QVERIFY(chown(path.constData(), uid_t(-1), *group) == 0);
-    QVERIFY(chmod(path.constData(), 0750) == 0);
+    QVERIFY(chmod(path.constData(), mode_t(mode)) == 0);
     QCOMPARE(complete(output), QString());
     struct stat status;
     QVERIFY(stat(path.constData(), &status) == 0);
     QCOMPARE(status.st_gid, *group);
-    QCOMPARE(int(status.st_mode & 07777), 0750);
+    QCOMPARE(int(status.st_mode & 07777), kept);
 }
 
 void TestStagedOutput::outputsReplaceWhatLinksPointTo_data()
