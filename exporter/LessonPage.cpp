@@ -217,11 +217,12 @@ PageContent lessonPageContent(const ExportLesson &lesson, const QString &languag
         const std::string_view plain = PracticeMenus::inPractice(name);
         if (plain == name)
             continue;
+        const QImage plainPicture = slidePicture(language, plain);
         for (const PracticeMenus::Item &item : PracticeMenus::items) {
             if (item.plain != plain)
                 continue;
             const QRect rect = SlideGeometry::inLanguage(item.rect, place);
-            content.menuItems.append({ slide, rect, slidePicture(language, plain).copy(rect),
+            content.menuItems.append({ slide, rect, plainPicture.copy(rect),
                 slidePicture(language, item.highlightedOn).copy(rect) });
         }
     }

@@ -303,10 +303,16 @@ def point_for(control, action):
     raise ValueError(action)
 
 
-def click_picture(driver, x, y, right):
+def over_picture(driver, x, y, actions=None):
+    """`actions` (new ones when none) with a move onto the picture's point (x, y)."""
     picture = driver.find_element(By.ID, "picture")
-    # Selenium offsets from the element's centre.
-    actions = ActionChains(driver).move_to_element_with_offset(picture, x - 334 + 0.5, y - 266 + 0.5)
+    # Selenium offsets from the element's centre, and the pixel's centre is half a point in.
+    return (actions or ActionChains(driver)).move_to_element_with_offset(
+        picture, x - 334 + 0.5, y - 266 + 0.5)
+
+
+def click_picture(driver, x, y, right):
+    actions = over_picture(driver, x, y)
     (actions.context_click() if right else actions.click()).perform()
 
 
@@ -431,10 +437,9 @@ def menus(driver):
             check(item_is(plain)(driver), f"the item shows highlighted while its step plays ({played})")
     check(asked(driver, index), "the practice never asks for the Properties item")
     check(item_is(plain)(driver), "the item shows highlighted at the ask")
-    picture = driver.find_element(By.ID, "picture")
-    ActionChains(driver).move_to_element_with_offset(picture, x + w // 2 - 334 + 0.5, y + h // 2 - 266 + 0.5).perform()
+    over_picture(driver, x + w // 2, y + h // 2).perform()
     wait_for(driver, item_is(lit), "the item highlighted under the learner's pointer")
-    ActionChains(driver).move_to_element_with_offset(picture, 600 - 334, 20 - 266).perform()
+    over_picture(driver, 600, 20).perform()
     wait_for(driver, item_is(plain), "the item plain once the pointer has left it")
     driver.execute_script("document.getElementById('stage').focus()")
     if check(tab_to(driver, lambda rect: rect == control["rect"]), "Tab never reaches the item"):
@@ -452,10 +457,8 @@ def behind(driver):
     asks = data["practice"]["asks"]
     wait_for(driver, lambda d: asked(d, 0), "ask 1", timeout=60)
     x, y, _ = point_for(data["practice"]["controls"][asks[0]["control"]], "on")
-    picture = driver.find_element(By.ID, "picture")
     # Right and the click at once, while the lesson is at the start of the step landed on.
-    ActionChains(driver).send_keys(Keys.ARROW_RIGHT).move_to_element_with_offset(
-        picture, x - 334 + 0.5, y - 266 + 0.5).click().perform()
+    over_picture(driver, x, y, ActionChains(driver).send_keys(Keys.ARROW_RIGHT)).click().perform()
     check(driver.find_element(By.ID, "stepOf").text == f"Step {asks[0]['step'] + 2} of {len(data['steps'])}",
           f"Right goes to \"{driver.find_element(By.ID, 'stepOf').text}\"")
     wait_for(driver, lambda d: asked(d, 1), "ask 2", timeout=60)
